@@ -1,0 +1,28 @@
+# Helpers that keep each effect's build file to a few lines.
+#
+# corvane_effect_dsp(NAME SOURCES...): the effect's platform-free per-frame processing, built in
+# both configurations as the static library NAME_dsp.
+# corvane_plugin(NAME SOURCES...): the effect's plug-in DLL (Windows configuration only), with
+# the framework, the platform library and the shared export list linked in.
+
+set_property(GLOBAL PROPERTY CORVANE_PLUGINS "")
+set_property(GLOBAL PROPERTY CORVANE_EFFECT_DSP_LIBS "")
+
+function(corvane_effect_dsp name)
+    add_library(${name}_dsp STATIC ${ARGN})
+    target_include_directories(${name}_dsp PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name}_dsp PUBLIC corvane_dsp)
+    set_property(GLOBAL APPEND PROPERTY CORVANE_EFFECT_DSP_LIBS ${name}_dsp)
+endfunction()
+
+function(corvane_plugin name)
+    if(NOT WIN32)
+        return()
+    endif()
+    add_library(${name} SHARED ${ARGN} ${PROJECT_SOURCE_DIR}/framework/plugin.def)
+    set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name}
+        RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/plugins)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE ${name}_dsp corvane_framework corvane_page)
+    set_property(GLOBAL APPEND PROPERTY CORVANE_PLUGINS ${name})
+endfunction()

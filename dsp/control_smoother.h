@@ -1,0 +1,38 @@
+// The fixed-interval one-pole glide of working values toward their targets.
+// Form A updates on the first step after a reset and then every period + 1 steps; form B first on
+// the second step and then every period + 2 steps. An update moves each value v toward its target
+// t as v := k x t + complement x v; the caller rebuilds whatever it derives from the values.
+#pragma once
+
+#include <cstdint>
+
+namespace corvane::dsp {
+
+enum class SmootherForm { kA, kB };
+
+template <SmootherForm kForm>
+struct ControlSmoother {
+    std::int32_t countdown = 0;
+    std::int32_t period = 44;
+    float k = 0.1f;
+    // Stored as its own constant, not computed from k.
+    float complement = 0.9f;
+
+    // One frame: true when this frame runs an update (the countdown is then reloaded).
+    bool Step() noexcept {
+        const bool waiting = kForm == SmootherForm::kA ? countdown > 0 : countdown >= 0;
+        if (waiting) {
+            --countdown;
+            return false;
+        }
+        countdown = period;
+        return true;
+    }
+
+    float Glide(float value, float target) const noexcept {
+        return static_cast<float>(static_cast<double>(k) * target +
+                                  static_cast<double>(complement) * value);
+    }
+};
+
+}  // namespace corvane::dsp

@@ -1,0 +1,81 @@
+// One second-order section per channel whose coefficients glide toward their targets: every
+// period + 1 frames (the first frame after a reset included) the smoothed alpha and cosine move
+// 1 % of the way (v := 0.01 t + 0.99 v) and the coefficients are rebuilt from them. Direct form I:
+// y = (b0 x + b2 x2 + b1 x1 - a1 y1 - a2 y2) / a0, each expression in double, stored as float.
+#pragma once
+
+#include <cstdint>
+
+#include "dsp/biquad_targets.h"
+#include "dsp/control_smoother.h"
+#include "dsp/filter_response.h"
+
+namespace corvane::dsp {
+
+struct BiquadHistory {
+    float y1 = 0, y2 = 0, x1 = 0, x2 = 0;
+};
+
+// Owned by the streaming thread (and the reset before streaming starts).
+struct GlidingBiquadState {
+    BiquadCoefficients coefficients{};
+    BiquadHistory left, right;
+    BiquadTargetValues smoothed{};
+    ControlSmoother<SmootherForm::kA> smoother{0, 44, 0.01f, 0.99f};
+};
+
+// The glide snaps to the targets and the histories clear; the first frame then rebuilds the
+// coefficients from the targets.
+void BiquadReset(GlidingBiquadState& state, BiquadTargetValues targets) noexcept;
+
+// Clears both histories when a non-finite float input has reached them.
+void ClearNonFiniteHistory(GlidingBiquadState& state) noexcept;
+
+// The per-buffer kernel of the frame loop, working on a local copy of the state.
+template <FilterResponse kResponse>
+class GlidingBiquad {
+  public:
+    GlidingBiquad(const GlidingBiquadState& state, BiquadTargetValues targets,
+                  std::int32_t period) noexcept
+        : s_(state), targets_(targets) {
+        s_.smoother.period = period;
+    }
+
+    float Mono(float x) noexcept {
+        Glide();
+        return Filter(x, s_.left);
+    }
+
+    void Stereo(float& left, float& right) noexcept {
+        Glide();
+        left = Filter(left, s_.left);
+        right = Filter(right, s_.right);
+    }
+
+    const GlidingBiquadState& state() const noexcept { return s_; }
+
+  private:
+    void Glide() noexcept {
+        if (!s_.smoother.Step()) return;
+        s_.smoothed.alpha = s_.smoother.Glide(s_.smoothed.alpha, targets_.alpha);
+        s_.smoothed.cosine = s_.smoother.Glide(s_.smoothed.cosine, targets_.cosine);
+        s_.coefficients = FilterCoefficients(kResponse, s_.smoothed.alpha, s_.smoothed.cosine);
+    }
+
+    float Filter(float x, BiquadHistory& h) const noexcept {
+        const BiquadCoefficients& c = s_.coefficients;
+        const double sum = double(c.b0) * x + double(c.b2) * h.x2 + double(c.b1) * h.x1 -
+                           double(c.a1) * h.y1 - double(c.a2) * h.y2;
+        const float y = static_cast<float>(sum / c.a0);
+        h.x2 = h.x1;
+        h.x1 = x;
+        h.y2 = h.y1;
+        h.y1 = y;
+        return y;
+    }
+
+    GlidingBiquadState s_;
+    const BiquadTargetValues targets_;
+};
+
+}  // namespace corvane::dsp

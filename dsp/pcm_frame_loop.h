@@ -1,0 +1,119 @@
+// The walk of an effect's Process over one buffer, in place: 16-bit PCM or 32-bit float samples,
+// mono or interleaved stereo (left first). Each sample becomes a float scaled by its channel's
+// level gain plus a tiny offset against denormals, the kernel does the per-frame work, and the
+// result goes back: 16-bit clipped to -32768..32767 (NaN as 0), float unchanged.
+//
+// The kernel is the effect's own object, built per buffer from local copies of its streaming
+// state; the caller writes those copies back afterwards. It provides
+//   float Mono(float x)               the mono frame's work (the mono channel uses the left level)
+//   void Stereo(float& l, float& r)   the stereo frame's work, its smoother step included
+// Only whole frames are walked; trailing bytes of a partial frame are left as they are. A length
+// of 0 or less, or a layout other than 1 or 2 channels of 2 or 4 bytes, walks nothing.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+namespace corvane::dsp {
+
+inline constexpr float kDefaultOutputScale = 32767.5f;
+inline constexpr double kDefaultDenormalOffset = 1e-25;
+
+struct PcmLayout {
+    int channels = 2;
+    int bytesPerSample = 2;
+};
+
+enum class LevelPlacement { kAtInput, kAtOutput };
+
+struct FrameLoopSettings {
+    LevelPlacement levelPlacement = LevelPlacement::kAtInput;
+    float outputScale = kDefaultOutputScale;
+    double denormalOffset = kDefaultDenormalOffset;
+};
+
+// NaN-safe saturating conversion of a result to a 16-bit sample, truncating toward zero.
+inline std::int16_t ToPcm16(float y, float outputScale) noexcept {
+    const double v = static_cast<double>(y) * outputScale;
+    if (v > 32767.0) return 32767;
+    if (v < -32768.0) return -32768;
+    if (v != v) return 0;
+    return static_cast<std::int16_t>(v);
+}
+
+namespace frame_loop_detail {
+
+// Per-channel factors, fixed for one buffer.
+struct ChannelFactors {
+    float input;
+    double output;
+};
+
+template <class Sample>
+ChannelFactors FactorsFor(double gain, LevelPlacement placement) noexcept {
+    constexpr double kUnit = sizeof(Sample) == 2 ? 1.0 / 32768.0 : 1.0;
+    if (placement == LevelPlacement::kAtOutput) return {static_cast<float>(kUnit), gain};
+    return {static_cast<float>(gain * kUnit), 1.0};
+}
+
+template <class Sample>
+float Read(const unsigned char* p, float factor, double offset) noexcept {
+    Sample s;
+    std::memcpy(&s, p, sizeof s);
+    return static_cast<float>(static_cast<double>(s) * factor + offset);
+}
+
+template <class Sample>
+void Write(unsigned char* p, float y, const ChannelFactors& f, const FrameLoopSettings& settings,
+           bool gainAtOutput) noexcept {
+    if (gainAtOutput) y = static_cast<float>(y * f.output);
+    Sample s;
+    if constexpr (sizeof(Sample) == 2) {
+        s = ToPcm16(y, settings.outputScale);
+    } else {
+        s = y;
+    }
+    std::memcpy(p, &s, sizeof s);
+}
+
+template <class Sample, class Kernel>
+void Walk(unsigned char* p, long length, int channels, double gainL, double gainR, Kernel& kernel,
+          const FrameLoopSettings& settings) {
+    const ChannelFactors left = FactorsFor<Sample>(gainL, settings.levelPlacement);
+    const ChannelFactors right = FactorsFor<Sample>(gainR, settings.levelPlacement);
+    const bool atOutput = settings.levelPlacement == LevelPlacement::kAtOutput;
+    const double offset = settings.denormalOffset;
+    constexpr long kSample = sizeof(Sample);
+    if (channels == 1) {
+        for (long frames = length / kSample; frames > 0; --frames, p += kSample) {
+            const float y = kernel.Mono(Read<Sample>(p, left.input, offset));
+            Write<Sample>(p, y, left, settings, atOutput);
+        }
+        return;
+    }
+    for (long frames = length / (2 * kSample); frames > 0; --frames, p += 2 * kSample) {
+        float l = Read<Sample>(p, left.input, offset);
+        float r = Read<Sample>(p + kSample, right.input, offset);
+        kernel.Stereo(l, r);
+        Write<Sample>(p, l, left, settings, atOutput);
+        Write<Sample>(p + kSample, r, right, settings, atOutput);
+    }
+}
+
+}  // namespace frame_loop_detail
+
+template <class Kernel>
+void PcmFrameLoop(void* data, long length, PcmLayout layout, double gainL, double gainR,
+                  Kernel& kernel, const FrameLoopSettings& settings = {}) {
+    if (data == nullptr || length <= 0) return;
+    if (layout.channels != 1 && layout.channels != 2) return;
+    auto* p = static_cast<unsigned char*>(data);
+    if (layout.bytesPerSample == 2) {
+        frame_loop_detail::Walk<std::int16_t>(p, length, layout.channels, gainL, gainR, kernel,
+                                              settings);
+    } else if (layout.bytesPerSample == 4) {
+        frame_loop_detail::Walk<float>(p, length, layout.channels, gainL, gainR, kernel, settings);
+    }
+}
+
+}  // namespace corvane::dsp

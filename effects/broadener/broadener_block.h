@@ -1,0 +1,25 @@
+// The broadener's parameter block: two rows (side level, low cut), 48 bytes.
+#pragma once
+
+#include <cstddef>
+
+#include "framework/param_block.h"
+
+struct BroadenerBlock {
+    corvane::ParamTriple sLevel;
+    corvane::ParamTriple lowCut;
+    corvane::PadAxis padAxes[2];
+    float outputLevelL;
+    float outputLevelR;
+    std::int32_t padX;
+    std::int32_t padY;
+};
+
+inline constexpr corvane::BlockLayout kBroadenerLayout = corvane::TripleBlockLayout(2);
+static_assert(sizeof(BroadenerBlock) == 48 && kBroadenerLayout.size == 48);
+static_assert(offsetof(BroadenerBlock, padAxes) == kBroadenerLayout.axis[0]);
+static_assert(offsetof(BroadenerBlock, outputLevelL) == kBroadenerLayout.levelL);
+static_assert(offsetof(BroadenerBlock, padY) == kBroadenerLayout.padY);
+
+inline constexpr BroadenerBlock kBroadenerDefaults = {
+    {0.0f, 0.6f, 3.0f}, {0.0f, 1000.0f, 6000.0f}, {0, 0}, 0.0f, 0.0f, 200, 120};

@@ -1,0 +1,32 @@
+// The stereo broadener filter: the framework's EffectFilter with the broadener's rows, setter
+// side effects and processing.
+#pragma once
+
+#include "broadener_dsp.h"
+#include "broadener_traits.h"
+#include "dsp/level_gain_table.h"
+#include "framework/effect_filter.h"
+#include "framework/row_methods.h"
+
+class BroadenerFilter final : public corvane::EffectFilter<BroadenerTraits> {
+public:
+    BroadenerFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
+
+    STDMETHODIMP GetPadAxes(int* sLevel, int* lowCut) override {
+        return GetPadAxesImpl({sLevel, lowCut});
+    }
+    STDMETHODIMP SetPadAxes(int sLevel, int lowCut) override {
+        return SetPadAxesImpl({sLevel, lowCut});
+    }
+    CORVANE_IMPLEMENT_ROW(SLevel, 0)
+    CORVANE_IMPLEMENT_ROW(LowCut, 1)
+
+private:
+    void OnValueSet(int row, float value) override;
+    void ResetState() override { dsp_.ResetState(); }
+    void UpdateCoefficients() override { dsp_.UpdateCoefficients(format_.sampleRate.Load()); }
+    void Process(BYTE* data, long length) override;
+
+    corvane::broadener::BroadenerDsp dsp_;
+    corvane::dsp::LevelGainTable levels_;
+};

@@ -1,0 +1,10 @@
+// The broadener's property page: its two rows and help on the page template.
+#pragma once
+
+#include "framework/page/page_description.h"
+#include "framework/page/page_factory.h"
+
+extern const corvane::PageDescription kBroadenerPage;
+
+inline constexpr LPFNNewCOMObject kCreateBroadenerPage =
+    corvane::CreatePropertyPage<kBroadenerPage>;

@@ -1,0 +1,32 @@
+// The broadener's identity and tables, as the framework's EffectFilter takes them.
+#pragma once
+
+#include "broadener_block.h"
+#include "broadener_params.h"
+#include "broadener_presets.h"
+#include "framework/plugin_module.h"
+
+struct BroadenerTraits {
+    using Params = IBroadenerParams;
+    using Block = BroadenerBlock;
+
+    // {C0B5EE80-8299-11D0-BCBB-444553540000}
+    static constexpr CLSID kFilterClsid = {
+        0xc0b5ee80, 0x8299, 0x11d0, {0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+    // {C0B5EE81-8299-11D0-BCBB-444553540000}
+    static constexpr CLSID kPageClsid = {
+        0xc0b5ee81, 0x8299, 0x11d0, {0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+    static constexpr const IID& kParamsIid = IID_IBroadenerParams;
+
+    static constexpr const wchar_t* kFilterName = L"Corvane-DX  More Stereo";
+    static constexpr const wchar_t* kPageName = L"Corvane-DX  More Stereo Property Page";
+
+    static constexpr corvane::BlockLayout kLayout = kBroadenerLayout;
+    static constexpr const auto& kRows = kBroadenerRows;
+    static constexpr const BroadenerBlock& kDefaults = kBroadenerDefaults;
+    static inline const corvane::PresetTable<BroadenerBlock>& kPresets = kBroadenerPresets;
+    static constexpr bool kPadAxesMarkDirty = false;
+
+    static constexpr AMOVIESETUP_FILTER kSetup = {&kFilterClsid, kFilterName, corvane::kEffectMerit,
+                                                  2, corvane::kEffectPins};
+};

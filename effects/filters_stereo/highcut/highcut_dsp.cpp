@@ -1,0 +1,3 @@
+#include "highcut_dsp.h"
+
+template class corvane::dsp::BiquadEffectDsp<corvane::highcut::kTraits>;

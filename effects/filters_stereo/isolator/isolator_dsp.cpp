@@ -1,0 +1,3 @@
+#include "isolator_dsp.h"
+
+template class corvane::dsp::BiquadEffectDsp<corvane::isolator::kTraits>;

@@ -1,0 +1,3 @@
+#include "notch_dsp.h"
+
+template class corvane::dsp::BiquadEffectDsp<corvane::notch::kTraits>;

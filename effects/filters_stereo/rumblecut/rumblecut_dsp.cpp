@@ -1,0 +1,3 @@
+#include "rumblecut_dsp.h"
+
+template class corvane::dsp::BiquadEffectDsp<corvane::rumblecut::kTraits>;

@@ -1,0 +1,323 @@
+// EffectFilter: the in-place audio effect filter that every plug-in instantiates once. It owns
+// the parameter block and its lock, the dirty and changed flags, the stream format, the COM
+// interfaces (property pages, parameters, saved stream, presets) and the streaming entry; the
+// plug-in supplies its identity, block, presets, setter side effects and processing.
+//
+// A plug-in's traits provide:
+//   Params, Block                        its interface and parameter block types
+//   kParamsIid, kFilterClsid, kPageClsid its three GUIDs
+//   kFilterName                          the filter's registered name
+//   kLayout                              where each field of Block lies
+//   kRows                                its row methods, for BoundParams
+//   kDefaults, kPresets                  the default block and the factory presets
+//   kPadAxesMarkDirty                    whether SetPadAxes marks the filter dirty
+// and may provide:
+//   kInitialChanged                      the changed flag after construction (default 0)
+//   kApplyOrder                          the rows in the order a block applies them
+//                                        (default: block order)
+#pragma once
+
+#include <cstring>
+#include <initializer_list>
+#include <span>
+
+#include "framework/apply_block.h"
+#include "framework/ieffect_presets.h"
+#include "framework/param_block.h"
+#include "framework/params_binding.h"
+#include "framework/preset_record.h"
+#include "framework/saved_stream.h"
+#include "framework/stream_format.h"
+
+namespace corvane {
+
+template <class Traits>
+constexpr int InitialChangedOf() {
+    if constexpr (requires { Traits::kInitialChanged; }) {
+        return Traits::kInitialChanged;
+    } else {
+        return 0;
+    }
+}
+
+template <class Traits>
+constexpr std::span<const int> ApplyOrderOf() {
+    if constexpr (requires { Traits::kApplyOrder; }) {
+        return Traits::kApplyOrder;
+    } else {
+        return {};
+    }
+}
+
+// Converts a preset's ANSI name into `name`, cut to `length` characters and always terminated.
+void CopyPresetName(const char* ansiName, WCHAR* name, int length);
+
+template <class Traits>
+class EffectFilter : public CTransInPlaceFilter,
+                     public ISpecifyPropertyPages,
+                     public Traits::Params,
+                     public CPersistStream,
+                     public IEffectPresets {
+public:
+    using Params = typename Traits::Params;
+    using Block = typename Traits::Block;
+    static_assert(sizeof(Block) == Traits::kLayout.size, "block layout and type disagree");
+
+    DECLARE_IUNKNOWN
+
+    STDMETHODIMP NonDelegatingQueryInterface(REFIID iid, void** object) override {
+        if (IsEqualIID(iid, Traits::kParamsIid)) {
+            return GetInterface(static_cast<Params*>(this), object);
+        }
+        if (IsEqualIID(iid, IID_ISpecifyPropertyPages)) {
+            return GetInterface(static_cast<ISpecifyPropertyPages*>(this), object);
+        }
+        if (IsEqualIID(iid, IID_IPersistStream)) {
+            return GetInterface(static_cast<IPersistStream*>(this), object);
+        }
+        if (IsEqualIID(iid, IID_IEffectPresets)) {
+            return GetInterface(static_cast<IEffectPresets*>(this), object);
+        }
+        return CTransInPlaceFilter::NonDelegatingQueryInterface(iid, object);
+    }
+
+    // IPersist, reached through IBaseFilter and IPersistStream alike.
+    STDMETHODIMP GetClassID(CLSID* clsid) override {
+        if (!clsid) return E_POINTER;
+        *clsid = Traits::kFilterClsid;
+        return S_OK;
+    }
+
+    // ISpecifyPropertyPages
+    STDMETHODIMP GetPages(CAUUID* pages) override {
+        if (!pages) return E_POINTER;
+        pages->cElems = 1;
+        pages->pElems = static_cast<GUID*>(CoTaskMemAlloc(sizeof(GUID)));
+        if (!pages->pElems) {
+            pages->cElems = 0;
+            return E_OUTOFMEMORY;
+        }
+        pages->pElems[0] = Traits::kPageClsid;
+        return S_OK;
+    }
+
+    // The parameter methods every effect's interface shares.
+    STDMETHODIMP GetOutputLevelL(float* level) override { return ReadField(Traits::kLayout.levelL, level); }
+    STDMETHODIMP GetOutputLevelR(float* level) override { return ReadField(Traits::kLayout.levelR, level); }
+    STDMETHODIMP SetOutputLevelL(float level) override { return StoreLevel(Traits::kLayout.levelL, level); }
+    STDMETHODIMP SetOutputLevelR(float level) override { return StoreLevel(Traits::kLayout.levelR, level); }
+
+    STDMETHODIMP GetPadPosition(int* xy) override {
+        CAutoLock lock(&paramLock_);
+        xy[0] = FieldAt<std::int32_t>(&block_, Traits::kLayout.padX);
+        xy[1] = FieldAt<std::int32_t>(&block_, Traits::kLayout.padY);
+        return S_OK;
+    }
+    STDMETHODIMP SetPadPosition(int x, int y) override {
+        CAutoLock lock(&paramLock_);
+        FieldAt<std::int32_t>(&block_, Traits::kLayout.padX) = x;
+        FieldAt<std::int32_t>(&block_, Traits::kLayout.padY) = y;
+        SetDirty(TRUE);
+        return S_OK;
+    }
+
+    STDMETHODIMP GetChanged(int* changed) override {
+        CAutoLock lock(&paramLock_);
+        *changed = changed_.Load();
+        return S_OK;
+    }
+    STDMETHODIMP SetChanged(int changed) override {
+        CAutoLock lock(&paramLock_);
+        changed_.Store(changed);
+        SetDirty(TRUE);
+        return S_OK;
+    }
+
+    // IEffectPresets
+    STDMETHODIMP GetPresetCount(int* count) override {
+        if (!count) return E_POINTER;
+        *count = static_cast<int>(Traits::kPresets.size());
+        return S_OK;
+    }
+    STDMETHODIMP GetPresetName(int index, WCHAR* name, int length) override {
+        if (!IsPresetIndex(index)) return E_INVALIDARG;
+        if (!name) return E_POINTER;
+        if (length <= 0) return E_INVALIDARG;
+        CopyPresetName(Traits::kPresets[index].name, name, length);
+        return S_OK;
+    }
+    STDMETHODIMP ApplyPreset(int index) override {
+        if (!IsPresetIndex(index)) return E_INVALIDARG;
+        ApplyWholeBlock(&Traits::kPresets[index].block);
+        return S_OK;
+    }
+
+protected:
+    EffectFilter(LPUNKNOWN outer, HRESULT* result)
+        : CTransInPlaceFilter(nullptr, outer, Traits::kFilterClsid, result),
+          CPersistStream(outer, result),
+          block_(Traits::kDefaults) {}
+
+    // The effect's reset: clears its histories, snaps the glided values it names and zeroes
+    // its smoother countdown. Runs on StartStreaming and on every discontinuity.
+    virtual void ResetState() = 0;
+    // Per-buffer target update, before Process; most effects need none.
+    virtual void UpdateCoefficients() {}
+    // Walks one buffer in place; the format is walkable and `length` lies within the sample.
+    virtual void Process(BYTE* data, long length) = 0;
+    // A row's value setter also updates the effect's working copy or targets; under the lock.
+    virtual void OnValueSet(int row, float value) = 0;
+    // Sets the effect-specific words of a block being applied, through the effect's setters.
+    virtual void ApplyExtraWords(const Block& /*block*/) {}
+
+    // Locked access to one 32-bit word of the block, for the effect-specific words.
+    template <class T>
+    HRESULT ReadField(std::size_t offset, T* value) {
+        CAutoLock lock(&paramLock_);
+        *value = FieldAt<T>(&block_, offset);
+        return S_OK;
+    }
+    template <class T>
+    HRESULT StoreField(std::size_t offset, T value) {
+        CAutoLock lock(&paramLock_);
+        FieldAt<T>(&block_, offset) = value;
+        SetDirty(TRUE);
+        return S_OK;
+    }
+
+    // For getters that mark the filter dirty in some effects.
+    void MarkDirty() {
+        CAutoLock lock(&paramLock_);
+        SetDirty(TRUE);
+    }
+
+    // Bodies of the per-row methods and of the pad-axis methods, which differ in arity.
+    HRESULT GetRowImpl(int row, float* value, float* low, float* high) {
+        CAutoLock lock(&paramLock_);
+        *value = FieldAt<float>(&block_, Traits::kLayout.value[row]);
+        *low = FieldAt<float>(&block_, Traits::kLayout.low[row]);
+        *high = FieldAt<float>(&block_, Traits::kLayout.high[row]);
+        return S_OK;
+    }
+    HRESULT SetValueImpl(int row, float value) {
+        CAutoLock lock(&paramLock_);
+        FieldAt<float>(&block_, Traits::kLayout.value[row]) = value;
+        OnValueSet(row, value);
+        SetDirty(TRUE);
+        return S_OK;
+    }
+    HRESULT SetLowImpl(int row, float low) { return StoreField(Traits::kLayout.low[row], low); }
+    HRESULT SetHighImpl(int row, float high) { return StoreField(Traits::kLayout.high[row], high); }
+    HRESULT GetPadAxesImpl(std::initializer_list<int*> axes) {
+        CAutoLock lock(&paramLock_);
+        int row = 0;
+        for (int* axis : axes) *axis = FieldAt<PadAxis>(&block_, Traits::kLayout.axis[row++]);
+        return S_OK;
+    }
+    HRESULT SetPadAxesImpl(std::initializer_list<int> axes) {
+        CAutoLock lock(&paramLock_);
+        int row = 0;
+        for (int axis : axes) FieldAt<PadAxis>(&block_, Traits::kLayout.axis[row++]) = axis;
+        if (Traits::kPadAxesMarkDirty) SetDirty(TRUE);
+        return S_OK;
+    }
+
+    // Output levels as the streaming thread reads them: each one whole word, without the lock.
+    float StreamOutputLevelL() const { return LoadShared(FieldAt<float>(&block_, Traits::kLayout.levelL)); }
+    float StreamOutputLevelR() const { return LoadShared(FieldAt<float>(&block_, Traits::kLayout.levelR)); }
+
+    StreamFormat format_;
+
+private:
+    // CTransInPlaceFilter
+    HRESULT CheckInputType(const CMediaType* type) override { return CheckEffectInputType(type); }
+
+    HRESULT SetMediaType(PIN_DIRECTION direction, const CMediaType* type) override {
+        format_.Record(*type);
+        CTransInPlaceFilter::SetMediaType(direction, type);
+        if (direction == PINDIR_OUTPUT) RequestReconnectIfTypesDiffer(*type);
+        return S_OK;
+    }
+
+    HRESULT StartStreaming() override {
+        ResetState();
+        return S_OK;
+    }
+    HRESULT StopStreaming() override { return S_OK; }
+
+    HRESULT Transform(IMediaSample* sample) override {
+        BYTE* data = nullptr;
+        if (FAILED(sample->GetPointer(&data)) || !data) return S_OK;
+        long length = sample->GetActualDataLength();
+        if (length > sample->GetSize()) length = sample->GetSize();
+        if (sample->IsDiscontinuity() == S_OK) ResetState();
+        if (!format_.IsWalkable()) return S_OK;
+        UpdateCoefficients();
+        if (length > 0) Process(data, length);
+        return S_OK;
+    }
+
+    AMOVIESETUP_FILTER* GetSetupData() override {
+        return const_cast<AMOVIESETUP_FILTER*>(&Traits::kSetup);
+    }
+
+    // CPersistStream
+    int SizeMax() override { return SavedStreamSizeMax(sizeof(Block)); }
+
+    HRESULT WriteToStream(IStream* stream) override {
+        Block copy;
+        {
+            CAutoLock lock(&paramLock_);
+            copy = block_;
+        }
+        return WriteSavedStream(stream, Traits::kParamsIid, &copy, sizeof(copy));
+    }
+
+    HRESULT ReadFromStream(IStream* stream) override {
+        Block loaded;
+        const HRESULT hr = ReadSavedStream(stream, Traits::kParamsIid, &loaded, sizeof(loaded));
+        if (FAILED(hr)) return hr;
+        ApplyWholeBlock(&loaded);
+        return S_OK;
+    }
+
+    // Applies a block through the filter's own interface, as a host's calls would, then tells
+    // an open page to refresh.
+    void ApplyWholeBlock(const Block* block) {
+        BoundParams<Params, Traits::kRows.size()> own(static_cast<Params*>(this), Traits::kRows);
+        ApplyBlock(own, Traits::kLayout, block, ApplyOrderOf<Traits>(),
+                   [&] { ApplyExtraWords(*block); });
+        changed_.Store(1);
+    }
+
+    void RequestReconnectIfTypesDiffer(const CMediaType& outputType) {
+        if (reconnecting_ || !m_pInput || !m_pOutput) return;
+        if (!m_pInput->IsConnected() || !m_pOutput->IsConnected()) return;
+        if (outputType == m_pInput->CurrentMediaType()) return;
+        FILTER_INFO info{};
+        if (FAILED(QueryFilterInfo(&info)) || !info.pGraph) return;
+        // The runtime may reconnect synchronously, re-entering SetMediaType from inside the call.
+        reconnecting_ = true;
+        info.pGraph->Reconnect(m_pInput);
+        reconnecting_ = false;
+        info.pGraph->Release();
+    }
+
+    bool IsPresetIndex(int index) const {
+        return index >= 0 && index < static_cast<int>(Traits::kPresets.size());
+    }
+
+    HRESULT StoreLevel(std::size_t offset, float level) {
+        CAutoLock lock(&paramLock_);
+        StoreShared(FieldAt<float>(&block_, offset), level);
+        SetDirty(TRUE);
+        return S_OK;
+    }
+
+    CCritSec paramLock_;
+    Block block_;
+    SharedInt changed_{InitialChangedOf<Traits>()};
+    bool reconnecting_ = false;
+};
+
+}  // namespace corvane

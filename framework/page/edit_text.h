@@ -1,0 +1,16 @@
+// Reading and writing the numbers shown in the page's edits.
+#pragma once
+
+#include <windows.h>
+
+namespace corvane {
+
+// Writes `value` in the printf `format` (one float conversion); the edit's change
+// notifications follow synchronously.
+void WriteEditNumber(HWND edit, const char* format, float value);
+
+// The number in the first 6 characters of the edit's text, as the C runtime's atof reads it
+// (text that is no number reads as 0).
+float ReadEditNumber(HWND edit);
+
+}  // namespace corvane

@@ -1,0 +1,108 @@
+// PageDescription: everything that differs between the plug-ins' property pages, as data. The
+// one EffectPropertyPage reads its rows, control ids, bitmaps, timer, pad orientation, help and
+// the binding to the effect's parameter interface from here.
+#pragma once
+
+#include <windows.h>
+#include <unknwn.h>
+
+#include "framework/page/page_resource_ids.h"
+#include "framework/params_port.h"
+
+namespace corvane {
+
+class PageExtras;
+
+inline constexpr int kMaxPageRows = 6;
+
+// The page-side limits of a row: the low edit never goes below the floor, the high edit never
+// above the ceiling.
+struct HardRange {
+    float floor;
+    float ceiling;
+};
+
+struct RowControlIds {
+    int label;
+    int axisButton;
+    int lowEdit;
+    int trackbar;
+    int highEdit;
+    int valueEdit;
+};
+
+struct RowDescription {
+    // The label button's text, blanks and unit included, as the dialog resource shows it.
+    const char* label;
+    // printf format of the row's three edits.
+    const char* format;
+    HardRange range;
+    RowControlIds ids;
+};
+
+struct FaderControlIds {
+    int fader;
+    int edit;
+    int zeroButton;
+};
+
+// Bitmap resource ids of the axis button images, indexed by PadAxis.
+struct AxisImageIds {
+    int none;
+    int x;
+    int y;
+};
+
+// One {control id, help context} pair; a table ends with a pair whose control id is 0 and is
+// handed to WinHelp whole, so the layout is two 32-bit ints.
+struct HelpContextPair {
+    DWORD controlId;
+    DWORD context;
+};
+
+struct PageHelp {
+    // Null: the page has no context help at all.
+    const HelpContextPair* table;
+    // Opened for any control without an entry (2 in most plug-ins).
+    DWORD fallbackContext;
+    // Looked for beside the plug-in's library, for example "BROADENER.HLP".
+    const char* fileName;
+};
+
+enum class PadVertical {
+    // Upward is larger (the template).
+    kFromBottom,
+    kFromTop,
+};
+
+// Yields a port bound to the object's parameter interface, or null with the reason in
+// `result`; the caller deletes the port.
+using BindParamsFunction = ParamsPort* (*)(IUnknown* object, HRESULT* result);
+
+struct PageDescription {
+    int rowCount;  // 2 to kMaxPageRows
+    RowDescription rows[kMaxPageRows];
+    FaderControlIds leftFader = {IDC_FADER_L, IDC_LEVEL_L, IDC_ZERO_DB_L};
+    FaderControlIds rightFader = {IDC_FADER_R, IDC_LEVEL_R, IDC_ZERO_DB_R};
+    int linkButton = IDC_LINK;
+    int pad = IDC_PAD;
+    AxisImageIds axisImages = {IDB_AXIS_NONE, IDB_AXIS_X, IDB_AXIS_Y};
+    UINT timerPeriodMs = 200;
+    // Lowest position of the row trackbars and the faders (0 or 1); the tops are 1000 and 300.
+    int sliderMinimum = 0;
+    PadVertical padVertical = PadVertical::kFromBottom;
+    PageHelp help;
+    BindParamsFunction bindParams;
+    // Meters, lights, toggles or combo boxes beyond the template; null for none.
+    PageExtras* (*createExtras)() = nullptr;
+};
+
+// Rows 1 to 4 carry the same ids on every page.
+inline constexpr RowControlIds kTemplateRowIds[4] = {
+    {IDC_ROW1_LABEL, IDC_ROW1_AXIS, IDC_ROW1_LOW, IDC_ROW1_SLIDER, IDC_ROW1_HIGH, IDC_ROW1_VALUE},
+    {IDC_ROW2_LABEL, IDC_ROW2_AXIS, IDC_ROW2_LOW, IDC_ROW2_SLIDER, IDC_ROW2_HIGH, IDC_ROW2_VALUE},
+    {IDC_ROW3_LABEL, IDC_ROW3_AXIS, IDC_ROW3_LOW, IDC_ROW3_SLIDER, IDC_ROW3_HIGH, IDC_ROW3_VALUE},
+    {IDC_ROW4_LABEL, IDC_ROW4_AXIS, IDC_ROW4_LOW, IDC_ROW4_SLIDER, IDC_ROW4_HIGH, IDC_ROW4_VALUE},
+};
+
+}  // namespace corvane

@@ -1,0 +1,47 @@
+// PageTimer: creates the pad marker at the first tick, then polls the filter's Changed flag and
+// rewrites the page from the filter when it is set or when the page was repainted.
+#include "framework/page/effect_property_page.h"
+
+namespace corvane {
+
+void EffectPropertyPage::OnTimerTick() {
+    if (markerState_ == MarkerState::kNone &&
+        pad_.CreateMarker(padPosition_[0], padPosition_[1])) {
+        markerState_ = MarkerState::kDrawn;
+    }
+    if (markerState_ == MarkerState::kRepaint) {
+        RefreshControls();
+        markerState_ = MarkerState::kDrawn;
+    } else {
+        int changed = 0;
+        Params().GetChanged(&changed);
+        if (changed == 1) {
+            // Cleared first: a preset applied while the page rewrites itself raises it again
+            // and is shown at the next tick.
+            Params().SetChanged(0);
+            RefreshControls();
+        }
+    }
+    if (extras_) extras_->OnTimerTick(m_hwnd, Params());
+}
+
+void EffectPropertyPage::RefreshControls() {
+    ReadEveryParameter();
+    if (!m_hwnd) return;
+    for (int i = 0; i < RowCount(); ++i) {
+        rows_[i].WriteValueEdit();
+        rows_[i].WriteLowEdit();
+        rows_[i].WriteHighEdit();
+    }
+    faders_.WriteEdits();
+    pad_.DrawMarker(padPosition_[0], padPosition_[1]);
+    for (int i = 0; i < RowCount(); ++i) {
+        if (rows_[i].Axis() == PadAxis::kNone) continue;
+        FollowRow(rows_[i]);
+        DrawMarkerAndStore();
+    }
+    ShowAxisImages();
+    if (extras_) extras_->OnRefresh(m_hwnd, Params());
+}
+
+}  // namespace corvane

@@ -1,0 +1,104 @@
+#include "framework/page/parameter_row.h"
+
+#include <commctrl.h>
+
+#include "framework/page/edit_text.h"
+#include "framework/page/slider_maps.h"
+
+namespace corvane {
+
+void ParameterRow::Attach(HWND dialog, int sliderMinimum) {
+    const RowControlIds& ids = description_->ids;
+    axisButton_ = GetDlgItem(dialog, ids.axisButton);
+    lowEdit_ = GetDlgItem(dialog, ids.lowEdit);
+    trackbar_ = GetDlgItem(dialog, ids.trackbar);
+    highEdit_ = GetDlgItem(dialog, ids.highEdit);
+    valueEdit_ = GetDlgItem(dialog, ids.valueEdit);
+    SendMessage(trackbar_, TBM_SETRANGE, TRUE, MAKELPARAM(sliderMinimum, kRowSliderTop));
+}
+
+ParameterRow::Control ParameterRow::Which(int controlId) const {
+    const RowControlIds& ids = description_->ids;
+    if (controlId == ids.label || controlId == ids.axisButton) return Control::kAxisCycle;
+    if (controlId == ids.lowEdit) return Control::kLowEdit;
+    if (controlId == ids.highEdit) return Control::kHighEdit;
+    if (controlId == ids.valueEdit) return Control::kValueEdit;
+    return Control::kNone;
+}
+
+void ParameterRow::WriteValueEdit() const {
+    WriteEditNumber(valueEdit_, description_->format, value);
+}
+
+void ParameterRow::WriteLowEdit() const { WriteEditNumber(lowEdit_, description_->format, low); }
+
+void ParameterRow::WriteHighEdit() const {
+    WriteEditNumber(highEdit_, description_->format, high);
+}
+
+void ParameterRow::OnLowEditLeft(ParamsPort& params) {
+    low = ReadEditNumber(lowEdit_);
+    if (!(low >= description_->range.floor)) low = description_->range.floor;
+    if (low > high) low = high;
+    WriteLowEdit();
+    if (!(value >= low)) {
+        value = low;
+        WriteValueEdit();
+    }
+    MoveTrackbar();
+    params.SetLow(index_, low);
+}
+
+void ParameterRow::OnHighEditLeft(ParamsPort& params) {
+    high = ReadEditNumber(highEdit_);
+    if (high > description_->range.ceiling) high = description_->range.ceiling;
+    if (!(high >= low)) high = low;
+    WriteHighEdit();
+    if (value > high) {
+        value = high;
+        WriteValueEdit();
+    }
+    MoveTrackbar();
+    params.SetHigh(index_, high);
+}
+
+void ParameterRow::OnValueEditNotify(ParamsPort& params, int code) {
+    if (code == EN_KILLFOCUS) {
+        value = ReadEditNumber(valueEdit_);
+        if (!(value >= low)) value = low;
+        if (value > high) value = high;
+        WriteValueEdit();
+    }
+    MoveTrackbar();
+    params.SetValue(index_, value);
+}
+
+void ParameterRow::SetFromPosition(int position) {
+    value = RowSliderValue(position, low, high);
+    WriteValueEdit();
+}
+
+PadAxis ParameterRow::Axis() const {
+    if (axis == 1) return PadAxis::kX;
+    if (axis == 2) return PadAxis::kY;
+    return PadAxis::kNone;
+}
+
+void ParameterRow::CycleAxis() { axis = (static_cast<int>(Axis()) + 1) % 3; }
+
+void ParameterRow::ShowAxisImage(const AxisImages& images) const {
+    SendMessage(axisButton_, BM_SETIMAGE, IMAGE_BITMAP,
+                reinterpret_cast<LPARAM>(images[static_cast<int>(Axis())]));
+}
+
+double ParameterRow::Fraction() const { return RangeFraction(value, low, high); }
+
+int ParameterRow::TrackbarPosition() const {
+    return static_cast<int>(SendMessage(trackbar_, TBM_GETPOS, 0, 0));
+}
+
+void ParameterRow::MoveTrackbar() const {
+    SendMessage(trackbar_, TBM_SETPOS, TRUE, RowSliderPosition(value, low, high));
+}
+
+}  // namespace corvane

@@ -1,0 +1,75 @@
+// ParameterRow: one ParamTriple on the page (label button, PadAxisButton, low edit, trackbar
+// 0..1000, high edit, value edit) with the page's copy of the triple and its pad axis. The row
+// keeps low <= value <= high within its HardRange whenever the user edits a bound.
+#pragma once
+
+#include <windows.h>
+
+#include "framework/page/page_description.h"
+#include "framework/params_port.h"
+
+namespace corvane {
+
+enum class PadAxis { kNone = 0, kX = 1, kY = 2 };
+
+// The images a PadAxisButton shows, indexed by PadAxis.
+using AxisImages = HBITMAP[3];
+
+class ParameterRow {
+public:
+    enum class Control { kNone, kAxisCycle, kLowEdit, kHighEdit, kValueEdit };
+
+    void Configure(int index, const RowDescription& description) {
+        index_ = index;
+        description_ = &description;
+    }
+    // Fetches the row's controls and sets the trackbar's range.
+    void Attach(HWND dialog, int sliderMinimum);
+
+    Control Which(int controlId) const;
+    HWND trackbar() const { return trackbar_; }
+
+    void Read(ParamsPort& params) { params.GetRow(index_, &value, &low, &high); }
+
+    void WriteValueEdit() const;
+    void WriteLowEdit() const;
+    void WriteHighEdit() const;
+
+    // The edits' notifications; bounds are parsed and clamped only when their edit loses the
+    // focus, the value also then, and every value notification passes it on to the filter.
+    void OnLowEditLeft(ParamsPort& params);
+    void OnHighEditLeft(ParamsPort& params);
+    void OnValueEditNotify(ParamsPort& params, int code);
+
+    // Sets the value from a trackbar position and writes it into the value edit, whose change
+    // notification stores it.
+    void SetFromPosition(int position);
+    // The trackbar was moved by the user.
+    void OnTrackbarMoved() { SetFromPosition(TrackbarPosition()); }
+
+    PadAxis Axis() const;
+    void CycleAxis();
+    void ShowAxisImage(const AxisImages& images) const;
+
+    // Where the value lies between low and high (0 for a degenerate range).
+    double Fraction() const;
+
+    float value = 0;
+    float low = 0;
+    float high = 0;
+    int axis = 0;
+
+private:
+    int TrackbarPosition() const;
+    void MoveTrackbar() const;
+
+    int index_ = 0;
+    const RowDescription* description_ = nullptr;
+    HWND axisButton_ = nullptr;
+    HWND lowEdit_ = nullptr;
+    HWND trackbar_ = nullptr;
+    HWND highEdit_ = nullptr;
+    HWND valueEdit_ = nullptr;
+};
+
+}  // namespace corvane

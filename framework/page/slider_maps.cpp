@@ -1,0 +1,56 @@
+#include "framework/page/slider_maps.h"
+
+#include <cmath>
+
+namespace corvane {
+namespace {
+
+constexpr double kPositionTolerance = 1e-4;
+constexpr double kSaturation = 1 << 30;
+
+}  // namespace
+
+int SaturatingTrunc(double x) {
+    if (!(x == x)) return 0;
+    if (x > kSaturation) return static_cast<int>(kSaturation);
+    if (x < -kSaturation) return -static_cast<int>(kSaturation);
+    return static_cast<int>(x);
+}
+
+double RangeFraction(float value, float low, float high) {
+    const double fraction = (static_cast<double>(value) - low) / (static_cast<double>(high) - low);
+    return std::isfinite(fraction) ? fraction : 0.0;
+}
+
+int RowSliderPosition(float value, float low, float high) {
+    return SaturatingTrunc(RangeFraction(value, low, high) * kRowSliderTop + kPositionTolerance);
+}
+
+float RowSliderValue(int position, float low, float high) {
+    return low + (high - low) * static_cast<float>(position) * 0.001f;
+}
+
+int FaderPosition(float levelDb) {
+    return SaturatingTrunc(RangeFraction(levelDb, kFaderTopDb, kFaderBottomDb) * kFaderTop +
+                           kPositionTolerance);
+}
+
+float FaderLevel(int position) {
+    return kFaderTopDb +
+           (kFaderBottomDb - kFaderTopDb) * static_cast<float>(position) * (1.0f / kFaderTop);
+}
+
+int PadPointerPosition(int offset, int extent) {
+    const int span = extent - 6;
+    if (span <= 0) return 0;
+    return (offset - kPadPointerMargin) * kRowSliderTop / span;
+}
+
+int PadMarkerOffset(double fraction, int extent, bool reversed) {
+    const double travel = (extent - 2 * kPadMarkerMargin) * fraction;
+    const double offset =
+        reversed ? (extent - kPadMarkerMargin) - travel : kPadMarkerMargin + travel;
+    return SaturatingTrunc(offset + kPositionTolerance);
+}
+
+}  // namespace corvane

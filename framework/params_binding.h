@@ -1,0 +1,105 @@
+// Binds an effect's own IEffectParams interface to ParamsPort. The effect lists, per row, the
+// member pointers of its four row methods; the common methods are found by name. Every call
+// goes through the interface's method table, exactly as a host's call would.
+#pragma once
+
+#include <array>
+#include <new>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "framework/params_port.h"
+
+namespace corvane {
+
+template <class I>
+struct RowMethods {
+    HRESULT (STDMETHODCALLTYPE I::*get)(float* value, float* low, float* high);
+    HRESULT (STDMETHODCALLTYPE I::*setValue)(float value);
+    HRESULT (STDMETHODCALLTYPE I::*setLow)(float low);
+    HRESULT (STDMETHODCALLTYPE I::*setHigh)(float high);
+};
+
+#define CORVANE_ROW_METHODS(Interface, Name)                                          \
+    ::corvane::RowMethods<Interface> {                                                \
+        &Interface::Get##Name, &Interface::Set##Name, &Interface::Set##Name##Low,     \
+            &Interface::Set##Name##High                                               \
+    }
+
+namespace detail {
+
+// GetPadAxes and SetPadAxes take one argument per row; these spread an array over them.
+template <class I, class... Pointers>
+HRESULT GetAxesArray(I* params, HRESULT (STDMETHODCALLTYPE I::*method)(Pointers...), int* axes) {
+    return [&]<std::size_t... k>(std::index_sequence<k...>) {
+        return (params->*method)((axes + k)...);
+    }(std::index_sequence_for<Pointers...>{});
+}
+
+template <class I, class... Ints>
+HRESULT SetAxesArray(I* params, HRESULT (STDMETHODCALLTYPE I::*method)(Ints...),
+                     const int* axes) {
+    return [&]<std::size_t... k>(std::index_sequence<k...>) {
+        return (params->*method)(axes[k]...);
+    }(std::index_sequence_for<Ints...>{});
+}
+
+}  // namespace detail
+
+template <class I, std::size_t Rows>
+class BoundParams final : public ParamsPort {
+public:
+    using Table = std::array<RowMethods<I>, Rows>;
+
+    // Holds a reference on `params` for its lifetime.
+    BoundParams(I* params, const Table& rows) : params_(params), rows_(rows) { params_->AddRef(); }
+    ~BoundParams() override { params_->Release(); }
+    BoundParams(const BoundParams&) = delete;
+    BoundParams& operator=(const BoundParams&) = delete;
+
+    int RowCount() const override { return static_cast<int>(Rows); }
+    HRESULT GetRow(int row, float* value, float* low, float* high) override {
+        return (params_->*rows_[row].get)(value, low, high);
+    }
+    HRESULT SetValue(int row, float value) override { return (params_->*rows_[row].setValue)(value); }
+    HRESULT SetLow(int row, float low) override { return (params_->*rows_[row].setLow)(low); }
+    HRESULT SetHigh(int row, float high) override { return (params_->*rows_[row].setHigh)(high); }
+
+    HRESULT GetPadAxes(int* axes) override {
+        return detail::GetAxesArray(params_, &I::GetPadAxes, axes);
+    }
+    HRESULT SetPadAxes(const int* axes) override {
+        return detail::SetAxesArray(params_, &I::SetPadAxes, axes);
+    }
+
+    HRESULT GetOutputLevelL(float* level) override { return params_->GetOutputLevelL(level); }
+    HRESULT SetOutputLevelL(float level) override { return params_->SetOutputLevelL(level); }
+    HRESULT GetOutputLevelR(float* level) override { return params_->GetOutputLevelR(level); }
+    HRESULT SetOutputLevelR(float level) override { return params_->SetOutputLevelR(level); }
+
+    HRESULT GetPadPosition(int* xy) override { return params_->GetPadPosition(xy); }
+    HRESULT SetPadPosition(int x, int y) override { return params_->SetPadPosition(x, y); }
+
+    HRESULT GetChanged(int* changed) override { return params_->GetChanged(changed); }
+    HRESULT SetChanged(int changed) override { return params_->SetChanged(changed); }
+
+private:
+    I* params_;
+    const Table& rows_;
+};
+
+// Queries `object` for the effect's interface and binds it; null with E_NOINTERFACE or
+// E_OUTOFMEMORY in `result` when that fails. The caller deletes the port.
+template <class I, const IID& Iid, const auto& Rows>
+ParamsPort* QueryBoundParams(IUnknown* object, HRESULT* result) {
+    I* params = nullptr;
+    *result = object->QueryInterface(Iid, reinterpret_cast<void**>(&params));
+    if (FAILED(*result)) return nullptr;
+    auto* port = new (std::nothrow) BoundParams<I, std::tuple_size_v<std::remove_cvref_t<decltype(Rows)>>>(params, Rows);
+    params->Release();
+    if (!port) *result = E_OUTOFMEMORY;
+    return port;
+}
+
+}  // namespace corvane

@@ -1,0 +1,18 @@
+// Puts a plug-in into a chosen state before a run and saves its state after: factory presets
+// through IEffectPresets, saved-stream files through IPersistStream.
+#pragma once
+
+#include <strmif.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// The names of the factory presets, by index.
+HRESULT GetPresetNames(IBaseFilter* plugin, std::vector<std::wstring>* names);
+
+// `preset` is an index or an exact preset name.
+HRESULT ApplyPreset(IBaseFilter* plugin, const std::wstring& preset, std::string* error);
+
+HRESULT LoadStateFile(IBaseFilter* plugin, const std::wstring& path, std::string* error);
+HRESULT SaveStateFile(IBaseFilter* plugin, const std::wstring& path, std::string* error);

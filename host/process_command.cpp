@@ -1,0 +1,81 @@
+#include <wrl/client.h>
+
+#include <cstdio>
+
+#include "commands.h"
+#include "console_text.h"
+#include "graph_runner.h"
+#include "plugin_registry.h"
+#include "plugin_state.h"
+#include "test_signal.h"
+#include "wav_file_writer.h"
+
+namespace {
+
+constexpr wchar_t kTestOutputName[] = L"corvane-test-out.wav";
+
+HRESULT WriteTestSignal(std::wstring* path, std::string* error) {
+    wchar_t folder[MAX_PATH];
+    wchar_t file[MAX_PATH];
+    if (GetTempPathW(MAX_PATH, folder) == 0 || GetTempFileNameW(folder, L"cvt", 0, file) == 0) {
+        *error = "cannot create a temporary input file";
+        return HRESULT_FROM_WIN32(GetLastError());
+    }
+    *path = file;
+    const std::vector<int16_t> samples = MakeTestSignal();
+    WavFileWriter writer;
+    HRESULT hr = writer.Begin(*path, TestSignalFormat());
+    if (SUCCEEDED(hr)) hr = writer.Append(samples.data(), samples.size() * sizeof(int16_t));
+    if (SUCCEEDED(hr)) hr = writer.Commit();
+    if (FAILED(hr)) {
+        DeleteFileW(path->c_str());
+        *error = "cannot write the test signal (" + HresultText(hr) + ")";
+    }
+    return hr;
+}
+
+HRESULT PrepareState(IBaseFilter* plugin, const CommandLine& command, std::string* error) {
+    HRESULT hr = S_OK;
+    if (!command.preset.empty()) hr = ApplyPreset(plugin, command.preset, error);
+    if (SUCCEEDED(hr) && !command.load_path.empty()) {
+        hr = LoadStateFile(plugin, command.load_path, error);
+    }
+    return hr;
+}
+
+HRESULT Process(const CommandLine& command, std::string* error) {
+    Microsoft::WRL::ComPtr<IBaseFilter> plugin;
+    HRESULT hr = CreatePluginFilter(command.plugin, &plugin, error);
+    if (SUCCEEDED(hr)) hr = PrepareState(plugin.Get(), command, error);
+    if (FAILED(hr)) return hr;
+
+    const bool test_signal = command.input.empty();
+    std::wstring input = command.input;
+    const std::wstring output = test_signal ? kTestOutputName : command.output;
+    if (test_signal) {
+        hr = WriteTestSignal(&input, error);
+        if (FAILED(hr)) return hr;
+        std::fprintf(stderr, "input: built-in test signal (2 s, 440 Hz left, 660 Hz right)\n");
+    }
+    hr = ProcessThroughGraph(plugin.Get(), input, output, error);
+    if (test_signal) DeleteFileW(input.c_str());
+    if (FAILED(hr)) return hr;
+
+    wchar_t full_output[MAX_PATH];
+    if (GetFullPathNameW(output.c_str(), MAX_PATH, full_output, nullptr) != 0) {
+        std::fprintf(stderr, "wrote %s\n", Utf8(full_output).c_str());
+    }
+    if (!command.save_path.empty()) hr = SaveStateFile(plugin.Get(), command.save_path, error);
+    return hr;
+}
+
+}  // namespace
+
+int RunProcessCommand(const CommandLine& command) {
+    std::string error;
+    if (FAILED(Process(command, &error))) {
+        PrintError(error);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,33 @@
+// A Win32 file handle that closes itself, with positioned reads (as a ByteSource) and writes.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "wav_format.h"
+
+class WinFile : public ByteSource {
+  public:
+    WinFile() = default;
+    ~WinFile() override { Close(); }
+    WinFile(const WinFile&) = delete;
+    WinFile& operator=(const WinFile&) = delete;
+
+    HRESULT OpenForReading(const std::wstring& path);
+    // Creates or truncates.
+    HRESULT CreateForWriting(const std::wstring& path);
+    // Creates a file that must not exist yet; HRESULT_FROM_WIN32(ERROR_FILE_EXISTS) if it does.
+    HRESULT CreateNew(const std::wstring& path);
+    void Close();
+    bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+    uint64_t Size() const override;
+    size_t ReadAt(uint64_t offset, void* destination, size_t count) override;
+    HRESULT WriteAt(uint64_t offset, const void* source, size_t count);
+
+  private:
+    HRESULT Create(const std::wstring& path, DWORD disposition);
+
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+};

@@ -1,0 +1,30 @@
+// A recursive lock (Win32 critical section) and its scope guard. Recursion matters: the graph
+// re-enters a filter's pins on the same thread while it reconnects.
+#pragma once
+
+#include <windows.h>
+
+class CCritSec {
+  public:
+    CCritSec() { InitializeCriticalSection(&m_section); }
+    ~CCritSec() { DeleteCriticalSection(&m_section); }
+    CCritSec(const CCritSec&) = delete;
+    CCritSec& operator=(const CCritSec&) = delete;
+
+    void Lock() { EnterCriticalSection(&m_section); }
+    void Unlock() { LeaveCriticalSection(&m_section); }
+
+  private:
+    CRITICAL_SECTION m_section;
+};
+
+class CAutoLock {
+  public:
+    explicit CAutoLock(CCritSec* lock) : m_lock(lock) { m_lock->Lock(); }
+    ~CAutoLock() { m_lock->Unlock(); }
+    CAutoLock(const CAutoLock&) = delete;
+    CAutoLock& operator=(const CAutoLock&) = delete;
+
+  private:
+    CCritSec* const m_lock;
+};

@@ -1,0 +1,3 @@
+#include "dshow/module_instance.h"
+
+HINSTANCE g_hInst = nullptr;

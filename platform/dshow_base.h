@@ -1,0 +1,21 @@
+// The platform's filter class library: include this one header.
+#pragma once
+
+#include "dshow/base_filter.h"
+#include "dshow/base_pin.h"
+#include "dshow/class_factory.h"
+#include "dshow/crit_sec.h"
+#include "dshow/dialog_size.h"
+#include "dshow/enumerators.h"
+#include "dshow/input_pin.h"
+#include "dshow/media_type.h"
+#include "dshow/module_instance.h"
+#include "dshow/output_pin.h"
+#include "dshow/persist_stream.h"
+#include "dshow/property_page.h"
+#include "dshow/registration.h"
+#include "dshow/seeking_pass_through.h"
+#include "dshow/setup.h"
+#include "dshow/trans_in_place_filter.h"
+#include "dshow/transform_filter.h"
+#include "dshow/unknown.h"
