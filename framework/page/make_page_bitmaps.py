@@ -78,14 +78,15 @@ def logo():
 
 
 def axis_image(lit_top, lit_left):
+    # The button shows only the middle of the image, so the picture keeps to the centre.
     canvas = Canvas(32, 32, BUTTON_FACE)
-    canvas.fill(4, 6, 28, 26, (64, 64, 64))
-    canvas.fill(5, 7, 27, 25, PAD_BLUE)
+    canvas.fill(8, 9, 24, 23, (64, 64, 64))
+    canvas.fill(9, 10, 23, 22, PAD_BLUE)
     if lit_top:
-        canvas.fill(4, 4, 28, 7, LIT_GREEN)
+        canvas.fill(8, 9, 24, 12, LIT_GREEN)
     if lit_left:
-        canvas.fill(2, 6, 5, 26, LIT_GREEN)
-    canvas.fill(14, 14, 18, 18, (192, 192, 192))
+        canvas.fill(8, 9, 11, 23, LIT_GREEN)
+    canvas.fill(15, 15, 18, 18, (192, 192, 192))
     return canvas
 
 

@@ -26,20 +26,28 @@ inline const AMOVIESETUP_PIN kTestInvertPins[] = {
 inline const AMOVIESETUP_FILTER kTestInvertSetup = {&CLSID_TestInvertFilter, L"Test Invert Filter",
                                                     0x00200000, 2, kTestInvertPins};
 
-inline CMediaType MakePcmType(WORD channels = 2, DWORD rate = 44100) {
+inline CMediaType MakeAudioType(WORD tag, WORD bits, WORD channels, DWORD rate) {
     WAVEFORMATEX format = {};
-    format.wFormatTag = WAVE_FORMAT_PCM;
+    format.wFormatTag = tag;
     format.nChannels = channels;
     format.nSamplesPerSec = rate;
-    format.wBitsPerSample = 16;
-    format.nBlockAlign = static_cast<WORD>(channels * 2);
+    format.wBitsPerSample = bits;
+    format.nBlockAlign = static_cast<WORD>(channels * bits / 8);
     format.nAvgBytesPerSec = rate * format.nBlockAlign;
     CMediaType type(&MEDIATYPE_Audio);
-    type.SetSubtype(&MEDIASUBTYPE_PCM);
+    type.SetSubtype(tag == WAVE_FORMAT_IEEE_FLOAT ? &MEDIASUBTYPE_IEEE_FLOAT : &MEDIASUBTYPE_PCM);
     type.SetFormatType(&FORMAT_WaveFormatEx);
     type.SetSampleSize(format.nBlockAlign);
     type.SetFormat(reinterpret_cast<const BYTE*>(&format), sizeof(format));
     return type;
+}
+
+inline CMediaType MakePcmType(WORD channels = 2, DWORD rate = 44100) {
+    return MakeAudioType(WAVE_FORMAT_PCM, 16, channels, rate);
+}
+
+inline CMediaType MakeFloatType(WORD channels = 2, DWORD rate = 44100) {
+    return MakeAudioType(WAVE_FORMAT_IEEE_FLOAT, 32, channels, rate);
 }
 
 class TestInvertFilter : public CTransInPlaceFilter {
@@ -129,6 +137,7 @@ class TestSourcePin : public CBaseOutputPin {
         return CBaseOutputPin::NonDelegatingQueryInterface(riid, ppv);
     }
     HRESULT CheckMediaType(const CMediaType* type) override {
+        if (acceptAnyAudio && IsEqualGUID(*type->Type(), MEDIATYPE_Audio)) return S_OK;
         return *type == offered ? S_OK : VFW_E_TYPE_NOT_ACCEPTED;
     }
     HRESULT GetMediaType(int position, CMediaType* type) override {
@@ -144,7 +153,7 @@ class TestSourcePin : public CBaseOutputPin {
         return allocator->SetProperties(&props, &actual);
     }
     // Sends one buffer downstream on the calling thread.
-    HRESULT Push(const BYTE* data, long length) {
+    HRESULT Push(const BYTE* data, long length, bool discontinuity = false) {
         IMediaSample* sample = nullptr;
         HRESULT hr = GetDeliveryBuffer(&sample, nullptr, nullptr, 0);
         if (FAILED(hr)) return hr;
@@ -153,6 +162,7 @@ class TestSourcePin : public CBaseOutputPin {
         if (length > sample->GetSize()) length = sample->GetSize();
         std::memcpy(buffer, data, static_cast<size_t>(length));
         sample->SetActualDataLength(length);
+        sample->SetDiscontinuity(discontinuity ? TRUE : FALSE);
         lastSample = sample;
         hr = Deliver(sample);
         sample->Release();
@@ -160,6 +170,8 @@ class TestSourcePin : public CBaseOutputPin {
     }
 
     CMediaType offered = MakePcmType();
+    // Answers QueryAccept for any audio type, as a source that could deliver it would.
+    bool acceptAnyAudio = false;
     IMediaSample* lastSample = nullptr;
 
   private:
@@ -187,6 +199,12 @@ class TestSinkPin : public CBaseInputPin {
     HRESULT CheckMediaType(const CMediaType* type) override {
         if (refuseAll) return VFW_E_TYPE_NOT_ACCEPTED;
         return IsEqualGUID(*type->Type(), MEDIATYPE_Audio) ? S_OK : VFW_E_TYPE_NOT_ACCEPTED;
+    }
+    // Offers `preferred` first when it is set, so a connecting output pin may take it.
+    HRESULT GetMediaType(int position, CMediaType* type) override {
+        if (position < 0) return E_INVALIDARG;
+        if (position > 0 || !preferred.IsValid()) return VFW_S_NO_MORE_ITEMS;
+        return type->Set(preferred);
     }
     STDMETHODIMP GetAllocatorRequirements(ALLOCATOR_PROPERTIES* props) override {
         if (!requirements.cbBuffer) return E_NOTIMPL;
@@ -222,6 +240,7 @@ class TestSinkPin : public CBaseInputPin {
 
     bool refuseAll = false;
     bool insistOnOwnAllocator = false;
+    CMediaType preferred;
     ALLOCATOR_PROPERTIES requirements = {};
     std::vector<BYTE> received;
     IMediaSample* lastSample = nullptr;
