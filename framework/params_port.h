@@ -3,6 +3,7 @@
 // calls the real interface methods (see params_binding.h).
 #pragma once
 
+#include <unknwn.h>
 #include <windows.h>
 
 namespace corvane {

@@ -70,6 +70,7 @@ class ProcessingGraph {
     HRESULT Connect(IBaseFilter* plugin, std::string* error);
     HRESULT WaitForEnd(std::string* error);
     void StopEveryFilter();
+    std::string OutputError() const;
 
     ComPtr<IGraphBuilder> graph_;
     ComPtr<IMediaControl> control_;
@@ -149,9 +150,8 @@ HRESULT ProcessingGraph::Run(std::string* error) {
     HRESULT hr = control_->Run();
     if (FAILED(hr)) {
         StopEveryFilter();
-        *error = FAILED(renderer_->OutputCreateResult())
-                     ? "cannot create the output file beside " + Quoted(output_path_) + " (" +
-                           HresultText(renderer_->OutputCreateResult()) + ")"
+        *error = FAILED(renderer_->OutputResult())
+                     ? OutputError()
                      : "the graph does not run (" + HresultText(hr) + ")";
         return hr;
     }
@@ -182,6 +182,11 @@ HRESULT ProcessingGraph::WaitForEnd(std::string* error) {
         const uint64_t written = renderer_->FramesWritten();
         progress.Show(written);
         if (hr != E_ABORT) break;
+        if (FAILED(renderer_->OutputResult())) {
+            progress.End();
+            *error = OutputError();
+            return renderer_->OutputResult();
+        }
         if (source_->StreamFailed()) {
             progress.End();
             *error = "reading or processing the input failed";
@@ -200,6 +205,11 @@ HRESULT ProcessingGraph::WaitForEnd(std::string* error) {
     if (SUCCEEDED(hr) && code != EC_COMPLETE) hr = E_FAIL;
     if (FAILED(hr)) *error = "the run did not complete (" + HresultText(hr) + ")";
     return hr;
+}
+
+std::string ProcessingGraph::OutputError() const {
+    return "cannot write the output file " + Quoted(output_path_) + " (" +
+           HresultText(renderer_->OutputResult()) + ")";
 }
 
 // When one filter fails to pause, Wine's graph stays Stopped with the others paused, its Stop

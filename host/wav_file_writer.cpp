@@ -13,8 +13,8 @@ HRESULT WavFileWriter::Begin(const std::wstring& target, const WavFormat& format
     Discard();
     const std::vector<uint8_t> header = BuildWavHeader(format, 0);
     if (header.empty()) return E_INVALIDARG;
-    // Beside the target, so that the final rename stays on one volume. GetTempFileName is not
-    // used: under Wine it spins forever when the folder does not exist.
+    // Beside the target, so that the final rename stays on one volume, and named after it, so
+    // that a file left by a killed run says what it was; CREATE_NEW never takes over a file.
     const std::wstring stem = target + L".partial-" + std::to_wstring(GetCurrentProcessId()) + L"-";
     HRESULT hr = HRESULT_FROM_WIN32(ERROR_FILE_EXISTS);
     for (int i = 0; i < kTempNameAttempts && hr == HRESULT_FROM_WIN32(ERROR_FILE_EXISTS); ++i) {

@@ -45,8 +45,8 @@ STDMETHODIMP WavRendererFilter::Pause() {
     if (m_State == State_Stopped && pin_.IsConnected()) {
         CAutoLock stream(&stream_lock_);
         if (!FormatFromMediaType(pin_.CurrentMediaType(), &format_)) return VFW_E_TYPE_NOT_ACCEPTED;
-        create_result_ = writer_.Begin(output_path_, format_);
-        if (FAILED(create_result_)) return create_result_;
+        output_result_ = writer_.Begin(output_path_, format_);
+        if (FAILED(output_result_)) return output_result_;
         frames_written_ = 0;
         committed_ = false;
         end_of_stream_ = false;
@@ -83,7 +83,7 @@ HRESULT WavRendererFilter::WriteSample(IMediaSample* sample) {
     const long length = sample->GetActualDataLength();
     if (SUCCEEDED(hr) && length > 0) hr = writer_.Append(data, static_cast<size_t>(length));
     if (FAILED(hr)) {
-        NotifyEvent(EC_ERRORABORT, hr, 0);
+        FailOutput(hr);
         return hr;
     }
     frames_written_ = writer_.DataBytes() / format_.block_align;
@@ -95,7 +95,7 @@ void WavRendererFilter::FinishStream() {
     end_of_stream_ = true;
     const HRESULT hr = writer_.Commit();
     if (FAILED(hr)) {
-        NotifyEvent(EC_ERRORABORT, hr, 0);
+        FailOutput(hr);
         return;
     }
     committed_ = true;
@@ -105,6 +105,13 @@ void WavRendererFilter::FinishStream() {
     } else {
         complete_pending_ = true;
     }
+}
+
+// The graph under Wine does not end WaitForCompletion on EC_ERRORABORT, so the host also polls
+// OutputResult.
+void WavRendererFilter::FailOutput(HRESULT hr) {
+    output_result_ = hr;
+    NotifyEvent(EC_ERRORABORT, hr, 0);
 }
 
 void WavRendererFilter::SignalCompleteWhileRunning() {

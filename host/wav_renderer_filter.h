@@ -44,8 +44,8 @@ class WavRendererFilter : public CBaseFilter, public RendererSeeking, public IAM
     uint64_t FramesWritten() const { return frames_written_; }
     // True once the current run's file has been completed and moved onto the target.
     bool OutputCommitted() const { return committed_; }
-    // Why the last Pause from Stopped could not create the temporary output file; S_OK if it did.
-    HRESULT OutputCreateResult() const { return create_result_; }
+    // Why this run's output file could not be created or written; S_OK while all is well.
+    HRESULT OutputResult() const { return output_result_; }
 
     int GetPinCount() override { return 1; }
     CBasePin* GetPin(int index) override { return index == 0 ? &pin_ : nullptr; }
@@ -61,6 +61,7 @@ class WavRendererFilter : public CBaseFilter, public RendererSeeking, public IAM
     // Called by the pin with the stream lock held.
     HRESULT WriteSample(IMediaSample* sample);
     void FinishStream();
+    void FailOutput(HRESULT hr);
     void SignalCompleteWhileRunning();
 
     REFERENCE_TIME RenderedTime() const override;
@@ -75,7 +76,7 @@ class WavRendererFilter : public CBaseFilter, public RendererSeeking, public IAM
     WavFormat format_;
     std::atomic<uint64_t> frames_written_{0};
     std::atomic<bool> committed_{false};
-    HRESULT create_result_ = S_OK;
+    std::atomic<HRESULT> output_result_{S_OK};
     bool end_of_stream_ = false;
     bool complete_pending_ = false;
     bool complete_sent_ = false;

@@ -4,7 +4,7 @@ namespace corvane {
 namespace {
 
 class DetachedParamsPort final : public ParamsPort {
-public:
+  public:
     int RowCount() const override { return 0; }
     HRESULT GetRow(int, float*, float*, float*) override { return E_UNEXPECTED; }
     HRESULT SetValue(int, float) override { return E_UNEXPECTED; }

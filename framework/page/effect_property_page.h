@@ -17,7 +17,7 @@
 namespace corvane {
 
 class EffectPropertyPage : public CBasePropertyPage {
-public:
+  public:
     EffectPropertyPage(const PageDescription& description, LPUNKNOWN outer, HRESULT* result);
     ~EffectPropertyPage() override;
 
@@ -27,7 +27,7 @@ public:
     HRESULT OnDeactivate() override;
     INT_PTR OnReceiveMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
-private:
+  private:
     // 0: no marker yet; 1: drawn; 2: the page was repainted, redraw at the next tick.
     enum class MarkerState { kNone, kDrawn, kRepaint };
 

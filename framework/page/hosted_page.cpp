@@ -8,7 +8,7 @@ namespace {
 constexpr wchar_t kFrameClass[] = L"CorvanePageFrame";
 
 class PageSite final : public IPropertyPageSite {
-public:
+  public:
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
         if (!object) return E_POINTER;
         if (iid == IID_IUnknown || iid == IID_IPropertyPageSite) {
@@ -37,7 +37,7 @@ public:
     }
     STDMETHODIMP TranslateAccelerator(MSG*) override { return S_FALSE; }
 
-private:
+  private:
     LONG references_ = 1;
 };
 
@@ -75,9 +75,9 @@ HRESULT HostedPage::Open(IPropertyPage* page, IUnknown* object, int x, int y) {
     RECT outer = {0, 0, info.size.cx, info.size.cy};
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     AdjustWindowRect(&outer, style, FALSE);
-    frame_ = CreateWindowW(kFrameClass, L"Corvane-DX page", style, x, y,
-                           outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
+    frame_ = CreateWindowW(kFrameClass, L"Corvane-DX page", style, x, y, outer.right - outer.left,
+                           outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleW(nullptr),
+                           nullptr);
     if (!frame_) return HRESULT_FROM_WIN32(GetLastError());
     ShowWindow(frame_, SW_SHOWNORMAL);
     const RECT pageRect = {0, 0, info.size.cx, info.size.cy};

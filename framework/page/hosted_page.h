@@ -3,12 +3,13 @@
 #pragma once
 
 #include <windows.h>
+
 #include <ocidl.h>
 
 namespace corvane {
 
 class HostedPage {
-public:
+  public:
     HostedPage() = default;
     HostedPage(const HostedPage&) = delete;
     HostedPage& operator=(const HostedPage&) = delete;
@@ -28,7 +29,7 @@ public:
     // Dispatches this thread's messages (timers included) for about `milliseconds`.
     static void Pump(DWORD milliseconds);
 
-private:
+  private:
     IPropertyPage* page_ = nullptr;
     IPropertyPageSite* site_ = nullptr;
     HWND frame_ = nullptr;

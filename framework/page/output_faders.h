@@ -11,7 +11,7 @@
 namespace corvane {
 
 class OutputFader {
-public:
+  public:
     enum class Channel { kLeft, kRight };
 
     explicit OutputFader(Channel channel) : channel_(channel) {}
@@ -32,14 +32,14 @@ public:
 
     float level = 0;
 
-private:
+  private:
     const Channel channel_;
     HWND fader_ = nullptr;
     HWND edit_ = nullptr;
 };
 
 class OutputFaders {
-public:
+  public:
     // Fetches the controls, sets the fader ranges, loads the link images and shows "unlinked".
     void Attach(HWND dialog, const PageDescription& description, HINSTANCE resources);
     // Deletes the link images.
@@ -52,7 +52,7 @@ public:
     bool OnCommand(ParamsPort& params, int controlId, int code);
     bool OnScroll(ParamsPort& params, HWND bar);
 
-private:
+  private:
     void ShowLink() const;
     void SetBoth(ParamsPort& params, OutputFader& moved, float levelDb);
 

@@ -13,7 +13,8 @@ constexpr UINT_PTR kPadSubclassId = 1;
 
 void PadArea::Attach(HWND pad) {
     pad_ = pad;
-    if (pad_) SetWindowSubclass(pad_, PaintThenMarker, kPadSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    if (pad_)
+        SetWindowSubclass(pad_, PaintThenMarker, kPadSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
 void PadArea::Detach() {
@@ -39,8 +40,8 @@ void PadArea::DrawMarker(int x, int y) {
     if (marker_) marker_->Draw(x, y, pad_);
 }
 
-LRESULT CALLBACK PadArea::PaintThenMarker(HWND window, UINT message, WPARAM wParam,
-                                          LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+LRESULT CALLBACK PadArea::PaintThenMarker(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR, DWORD_PTR self) {
     const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
     if (message == WM_PAINT) {
         auto* area = reinterpret_cast<PadArea*>(self);

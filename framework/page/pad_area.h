@@ -11,7 +11,7 @@
 namespace corvane {
 
 class PadArea {
-public:
+  public:
     PadArea() = default;
     PadArea(const PadArea&) = delete;
     PadArea& operator=(const PadArea&) = delete;
@@ -31,9 +31,9 @@ public:
     // Moves the marker there; nothing happens before the marker exists.
     void DrawMarker(int x, int y);
 
-private:
-    static LRESULT CALLBACK PaintThenMarker(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam, UINT_PTR id, DWORD_PTR self);
+  private:
+    static LRESULT CALLBACK PaintThenMarker(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                            UINT_PTR id, DWORD_PTR self);
 
     HWND pad_ = nullptr;
     std::unique_ptr<PadMarker> marker_;

@@ -8,7 +8,7 @@
 namespace corvane {
 
 class PadMarker {
-public:
+  public:
     PadMarker(int x, int y) : previousX_(x), previousY_(y), currentX_(x), currentY_(y) {}
 
     // Draws through the pad's own device context, clipped to the pad.
@@ -17,7 +17,7 @@ public:
     int x() const { return currentX_; }
     int y() const { return currentY_; }
 
-private:
+  private:
     int previousX_;
     int previousY_;
     int currentX_;

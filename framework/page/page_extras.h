@@ -13,7 +13,7 @@
 namespace corvane {
 
 class PageExtras {
-public:
+  public:
     virtual ~PageExtras() = default;
 
     virtual void OnInitDialog(HWND dialog, ParamsPort& params) = 0;

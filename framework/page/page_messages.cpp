@@ -36,8 +36,7 @@ INT_PTR EffectPropertyPage::OnReceiveMessage(HWND window, UINT message, WPARAM w
             return FALSE;
         case WM_HELP:
             if (!description_.help.table) return FALSE;
-            ShowHelp(window, reinterpret_cast<const HELPINFO*>(lParam), description_.help,
-                     g_hInst);
+            ShowHelp(window, reinterpret_cast<const HELPINFO*>(lParam), description_.help, g_hInst);
             return TRUE;
         case WM_CLOSE:
             CleanUp();
@@ -97,7 +96,8 @@ void EffectPropertyPage::OnCommand(int controlId, int code) {
                 if (code == EN_KILLFOCUS) row.OnHighEditLeft(Params());
                 return;
             case ParameterRow::Control::kValueEdit:
-                if (code == EN_CHANGE || code == EN_KILLFOCUS) row.OnValueEditNotify(Params(), code);
+                if (code == EN_CHANGE || code == EN_KILLFOCUS)
+                    row.OnValueEditNotify(Params(), code);
                 return;
             case ParameterRow::Control::kNone:
                 break;

@@ -15,8 +15,8 @@ void EffectPropertyPage::OnPointer(UINT message, WPARAM keys, LPARAM point) {
     POINT p = {GET_X_LPARAM(point), GET_Y_LPARAM(point)};
     ClientToScreen(m_hwnd, &p);
     const int m = kPadPointerMargin;
-    const bool inside = pad.left + m < p.x && p.x < pad.right - m && pad.top + m < p.y &&
-                        p.y < pad.bottom - m;
+    const bool inside =
+        pad.left + m < p.x && p.x < pad.right - m && pad.top + m < p.y && p.y < pad.bottom - m;
     if (!inside) return;
     if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) dragging_ = true;
 
@@ -26,9 +26,8 @@ void EffectPropertyPage::OnPointer(UINT message, WPARAM keys, LPARAM point) {
 
     const int width = pad.right - pad.left;
     const int height = pad.bottom - pad.top;
-    const int verticalOffset = description_.padVertical == PadVertical::kFromBottom
-                           ? pad.bottom - p.y
-                           : p.y - pad.top;
+    const int verticalOffset =
+        description_.padVertical == PadVertical::kFromBottom ? pad.bottom - p.y : p.y - pad.top;
     for (int i = 0; i < RowCount(); ++i) {
         switch (rows_[i].Axis()) {
             case PadAxis::kX:
@@ -51,8 +50,7 @@ void EffectPropertyPage::FollowRow(const ParameterRow& row) {
             break;
         case PadAxis::kY:
             padPosition_[1] = PadMarkerOffset(row.Fraction(), pad.bottom - pad.top,
-                                              description_.padVertical ==
-                                                  PadVertical::kFromBottom);
+                                              description_.padVertical == PadVertical::kFromBottom);
             break;
         case PadAxis::kNone:
             break;

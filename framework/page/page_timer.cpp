@@ -5,8 +5,7 @@
 namespace corvane {
 
 void EffectPropertyPage::OnTimerTick() {
-    if (markerState_ == MarkerState::kNone &&
-        pad_.CreateMarker(padPosition_[0], padPosition_[1])) {
+    if (markerState_ == MarkerState::kNone && pad_.CreateMarker(padPosition_[0], padPosition_[1])) {
         markerState_ = MarkerState::kDrawn;
     }
     if (markerState_ == MarkerState::kRepaint) {

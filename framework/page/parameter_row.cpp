@@ -32,9 +32,7 @@ void ParameterRow::WriteValueEdit() const {
 
 void ParameterRow::WriteLowEdit() const { WriteEditNumber(lowEdit_, description_->format, low); }
 
-void ParameterRow::WriteHighEdit() const {
-    WriteEditNumber(highEdit_, description_->format, high);
-}
+void ParameterRow::WriteHighEdit() const { WriteEditNumber(highEdit_, description_->format, high); }
 
 void ParameterRow::OnLowEditLeft(ParamsPort& params) {
     low = ReadEditNumber(lowEdit_);

@@ -16,7 +16,7 @@ enum class PadAxis { kNone = 0, kX = 1, kY = 2 };
 using AxisImages = HBITMAP[3];
 
 class ParameterRow {
-public:
+  public:
     enum class Control { kNone, kAxisCycle, kLowEdit, kHighEdit, kValueEdit };
 
     void Configure(int index, const RowDescription& description) {
@@ -59,7 +59,7 @@ public:
     float high = 0;
     int axis = 0;
 
-private:
+  private:
     int TrackbarPosition() const;
     void MoveTrackbar() const;
 

@@ -185,3 +185,35 @@ TEST_F(BroadenerTest, RegistrationNamesBothClassesAndTheMapperEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+using ServerEntry = HRESULT(STDAPICALLTYPE*)();
+
+TEST_F(BroadenerTest, UnregistrationRemovesEverythingAndRegistrationRestoresIt) {
+    char directory[MAX_PATH] = {};
+    ASSERT_GT(GetEnvironmentVariableA("CORVANE_PLUGIN_DIR", directory, MAX_PATH), 0u);
+    const HMODULE library = LoadLibraryA((std::string(directory) + "\\broadener.dll").c_str());
+    ASSERT_TRUE(library);
+    auto entry = [&](const char* name) {
+        return reinterpret_cast<ServerEntry>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+    };
+    const ServerEntry unregister = entry("DllUnregisterServer");
+    const ServerEntry reregister = entry("DllRegisterServer");
+    ASSERT_TRUE(unregister && reregister);
+
+    const std::wstring filterKey = L"CLSID\\" + GuidText(BroadenerTraits::kFilterClsid);
+    const std::wstring pageKey = L"CLSID\\" + GuidText(BroadenerTraits::kPageClsid);
+    const std::wstring mapperKey = L"Filter\\" + GuidText(BroadenerTraits::kFilterClsid);
+    EXPECT_EQ(S_OK, unregister());
+    EXPECT_FALSE(KeyExists(filterKey));
+    EXPECT_FALSE(KeyExists(pageKey));
+    EXPECT_FALSE(KeyExists(mapperKey));
+    EXPECT_EQ(S_OK, reregister());
+    EXPECT_TRUE(KeyExists(filterKey + L"\\Pins\\Input"));
+    EXPECT_TRUE(KeyExists(pageKey + L"\\InprocServer32"));
+    EXPECT_TRUE(KeyExists(mapperKey));
+    FreeLibrary(library);
+}
+
+}  // namespace

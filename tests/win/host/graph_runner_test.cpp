@@ -66,7 +66,10 @@ TEST_F(GraphRunnerTest, FailuresLeaveNoOutputAndSayWhy) {
         {"missing input", folder_.File(L"absent.wav"), folder_.File(L"out.wav"), "cannot open"},
         {"not a WAV file", folder_.File(L"text.wav"), folder_.File(L"out.wav"), "not a WAV file"},
         {"output folder missing", folder_.File(L"in.wav"), folder_.File(L"absent\\out.wav"),
-         "cannot create the output file"},
+         "cannot write the output file"},
+        // The source still holds the input open when the finished output is moved onto it.
+        {"output is the input", folder_.File(L"in.wav"), folder_.File(L"in.wav"),
+         "cannot write the output file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,6 +79,8 @@ TEST_F(GraphRunnerTest, FailuresLeaveNoOutputAndSayWhy) {
         EXPECT_FALSE(FileExists(folder_.File(L"out.wav")));
         EXPECT_EQ(folder_.FileNames().size(), 2u);
     }
+    WavFormat format;
+    EXPECT_EQ(ReadWavData(folder_.File(L"in.wav"), &format), samples_);
 }
 
 TEST_F(GraphRunnerTest, ARefusedFormatFailsTheConnection) {

@@ -3,9 +3,10 @@
 // actions produce.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <windows.h>
+
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ struct WinHelpCall {
 };
 
 class PageTest : public ::testing::Test {
-public:
+  public:
     static void SetUpTestSuite();
 
     void SetUp() override;
@@ -54,7 +55,7 @@ public:
 
     static std::vector<WinHelpCall> helpCalls;
 
-protected:
+  protected:
     RecordingParams filter_;
     IPropertyPage* page_ = nullptr;
     corvane::HostedPage hosted_;

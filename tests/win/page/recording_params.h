@@ -14,7 +14,7 @@ struct RecordedTriple {
 };
 
 class RecordingParams final : public IBroadenerParams {
-public:
+  public:
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
         if (iid == IID_IUnknown || iid == IID_IBroadenerParams) {
             *object = static_cast<IBroadenerParams*>(this);
@@ -79,7 +79,7 @@ public:
     std::vector<std::string> calls;
     ULONG references = 1;
 
-private:
+  private:
     void Log(const char* method) { calls.push_back(method); }
     HRESULT Get(int row, float* v, float* l, float* h) {
         *v = rows[row].value;
