@@ -167,6 +167,11 @@ protected:
     virtual void Process(BYTE* data, long length) = 0;
     // A row's value setter also updates the effect's working copy or targets; under the lock.
     virtual void OnValueSet(int row, float value) = 0;
+    // The connected stream's rate changed; effects whose targets depend on it redesign them
+    // from the stored values. Under the lock.
+    virtual void OnSampleRateChanged() {}
+    // The stored value of a row, for hooks that already hold the lock.
+    float StoredValue(int row) const { return FieldAt<float>(&block_, Traits::kLayout.value[row]); }
     // Sets the effect-specific words of a block being applied, through the effect's setters.
     virtual void ApplyExtraWords(const Block& /*block*/) {}
 
@@ -233,7 +238,12 @@ private:
     HRESULT CheckInputType(const CMediaType* type) override { return CheckEffectInputType(type); }
 
     HRESULT SetMediaType(PIN_DIRECTION direction, const CMediaType* type) override {
+        const int previousRate = format_.sampleRate.Load();
         format_.Record(*type);
+        if (format_.sampleRate.Load() != previousRate) {
+            CAutoLock lock(&paramLock_);
+            OnSampleRateChanged();
+        }
         CTransInPlaceFilter::SetMediaType(direction, type);
         if (direction == PINDIR_OUTPUT) RequestReconnectIfTypesDiffer(*type);
         return S_OK;

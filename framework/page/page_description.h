@@ -92,6 +92,8 @@ struct PageDescription {
     // Lowest position of the row trackbars and the faders (0 or 1); the tops are 1000 and 300.
     int sliderMinimum = 0;
     PadVertical padVertical = PadVertical::kFromBottom;
+    // A drag goes on whatever keys a move reports, not only with the left button alone.
+    bool padDragIgnoresKeys = false;
     PageHelp help;
     BindParamsFunction bindParams;
     // Meters, lights, toggles or combo boxes beyond the template; null for none.

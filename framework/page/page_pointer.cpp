@@ -8,7 +8,8 @@
 namespace corvane {
 
 void EffectPropertyPage::OnPointer(UINT message, WPARAM keys, LPARAM point) {
-    if (message == WM_MOUSEMOVE && !(keys == MK_LBUTTON && dragging_)) return;
+    const bool keysAllowDrag = description_.padDragIgnoresKeys || keys == MK_LBUTTON;
+    if (message == WM_MOUSEMOVE && !(keysAllowDrag && dragging_)) return;
     if (message == WM_LBUTTONUP) dragging_ = false;
 
     const RECT pad = pad_.ScreenRect();

@@ -1,0 +1,31 @@
+// The pan's parameter block: three triples (pan, volume, and the spare one that has no page
+// row), 64 bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "framework/param_block.h"
+
+struct PanBlock {
+    corvane::ParamTriple pan;
+    corvane::ParamTriple volume;
+    corvane::ParamTriple spare;
+    corvane::PadAxis padAxes[3];
+    float outputLevelL;
+    float outputLevelR;
+    std::int32_t padX;
+    std::int32_t padY;
+};
+
+inline constexpr corvane::BlockLayout kPanLayout = corvane::TripleBlockLayout(3);
+static_assert(sizeof(PanBlock) == 64 && kPanLayout.size == 64);
+static_assert(offsetof(PanBlock, padAxes) == kPanLayout.axis[0]);
+static_assert(offsetof(PanBlock, outputLevelL) == kPanLayout.levelL);
+static_assert(offsetof(PanBlock, padY) == kPanLayout.padY);
+
+// The spare triple starts where every preset holds it.
+inline constexpr corvane::ParamTriple kPanSpare = {0.0f, 30.0f, 100.0f};
+
+inline constexpr PanBlock kPanDefaults = {
+    {-100.0f, 0.0f, 100.0f}, {-36.0f, 0.0f, 0.0f}, kPanSpare, {0, 0, 0}, 0.0f, 0.0f, 200, 120};

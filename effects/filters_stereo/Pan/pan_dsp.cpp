@@ -1,0 +1,58 @@
+#include "pan_dsp.h"
+
+#include <cmath>
+
+namespace corvane::pan {
+namespace {
+
+class PanKernel {
+  public:
+    PanKernel(const PanState& state, float panTarget, float volumeTarget)
+        : s_(state), panTarget_(panTarget), volumeTarget_(volumeTarget) {}
+
+    float Mono(float x) const { return x; }
+
+    void Stereo(float& left, float& right) {
+        if (s_.smoother.Step()) {
+            s_.pan = s_.smoother.Glide(s_.pan, panTarget_);
+            s_.volume = s_.smoother.Glide(s_.volume, volumeTarget_);
+        }
+        left = left * (1.0f - s_.pan) * s_.volume;
+        right = right * s_.volume * s_.pan;
+    }
+
+    const PanState& state() const { return s_; }
+
+  private:
+    PanState s_;
+    const float panTarget_;
+    const float volumeTarget_;
+};
+
+// A non-finite target (from an unbounded setter value) would stay in the glide for good: the
+// value holds where it stands instead.
+float FiniteOr(float target, float current) { return std::isfinite(target) ? target : current; }
+
+}  // namespace
+
+void PanDsp::SetPan(float pan) noexcept { controls_.panTarget.Store(pan * 0.005f + 0.5f); }
+
+void PanDsp::SetVolume(float db) noexcept {
+    controls_.volumeTarget.Store(std::pow(10.0f, db * 0.05f));
+}
+
+void PanDsp::ResetState() noexcept {
+    state_.pan = FiniteOr(controls_.panTarget.Load(), state_.pan);
+    state_.volume = FiniteOr(controls_.volumeTarget.Load(), state_.volume);
+    state_.smoother.countdown = 0;
+}
+
+void PanDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
+                     double gainR) noexcept {
+    PanKernel kernel(state_, FiniteOr(controls_.panTarget.Load(), state_.pan),
+                     FiniteOr(controls_.volumeTarget.Load(), state_.volume));
+    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
+    state_ = kernel.state();
+}
+
+}  // namespace corvane::pan

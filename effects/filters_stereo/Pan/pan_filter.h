@@ -1,0 +1,42 @@
+// The pan filter: the framework's EffectFilter with the pan's rows, its spare triple, setter
+// side effects and processing on the fine level table.
+#pragma once
+
+#include "dsp/level_gain_table.h"
+#include "framework/effect_filter.h"
+#include "framework/row_methods.h"
+#include "pan_dsp.h"
+#include "pan_traits.h"
+
+class PanFilter final : public corvane::EffectFilter<PanTraits> {
+  public:
+    PanFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
+
+    STDMETHODIMP GetPadAxes(int* pan, int* volume, int* spare) override {
+        return GetPadAxesImpl({pan, volume, spare});
+    }
+    STDMETHODIMP SetPadAxes(int pan, int volume, int spare) override {
+        return SetPadAxesImpl({pan, volume, spare});
+    }
+    CORVANE_IMPLEMENT_ROW(Pan, 0)
+    CORVANE_IMPLEMENT_ROW(Volume, 1)
+
+    // Reading the spare triple marks the filter dirty.
+    STDMETHODIMP GetSpare(float* value, float* low, float* high) override {
+        MarkDirty();
+        return GetRowImpl(kSpareRow, value, low, high);
+    }
+    STDMETHODIMP SetSpare(float value) override { return SetValueImpl(kSpareRow, value); }
+    STDMETHODIMP SetSpareLow(float low) override { return SetLowImpl(kSpareRow, low); }
+    STDMETHODIMP SetSpareHigh(float high) override { return SetHighImpl(kSpareRow, high); }
+
+  private:
+    static constexpr int kSpareRow = 2;
+
+    void OnValueSet(int row, float value) override;
+    void ResetState() override { dsp_.ResetState(); }
+    void Process(BYTE* data, long length) override;
+
+    corvane::pan::PanDsp dsp_;
+    corvane::dsp::FineLevelGainTable levels_;
+};

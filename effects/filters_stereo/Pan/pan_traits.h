@@ -1,0 +1,32 @@
+// The pan's identity and tables, as the framework's EffectFilter takes them.
+#pragma once
+
+#include "framework/plugin_module.h"
+#include "pan_block.h"
+#include "pan_params.h"
+#include "pan_presets.h"
+
+struct PanTraits {
+    using Params = IPanParams;
+    using Block = PanBlock;
+
+    // {C0B5EE68-8299-11D0-BCBB-444553540000}
+    static constexpr CLSID kFilterClsid = {
+        0xc0b5ee68, 0x8299, 0x11d0, {0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+    // {C0B5EE69-8299-11D0-BCBB-444553540000}
+    static constexpr CLSID kPageClsid = {
+        0xc0b5ee69, 0x8299, 0x11d0, {0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+    static constexpr const IID& kParamsIid = IID_IPanParams;
+
+    static constexpr const wchar_t* kFilterName = L"Corvane-DX  Pan";
+    static constexpr const wchar_t* kPageName = L"Corvane-DX  Pan Property Page";
+
+    static constexpr corvane::BlockLayout kLayout = kPanLayout;
+    static constexpr const auto& kRows = kPanRows;
+    static constexpr const PanBlock& kDefaults = kPanDefaults;
+    static inline const corvane::PresetTable<PanBlock>& kPresets = kPanPresets;
+    static constexpr bool kPadAxesMarkDirty = false;
+
+    static constexpr AMOVIESETUP_FILTER kSetup = {&kFilterClsid, kFilterName, corvane::kEffectMerit,
+                                                  2, corvane::kEffectPins};
+};

@@ -1,0 +1,26 @@
+// The stereo balance's parameter block: two rows (the right and the left gain), 48 bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "framework/param_block.h"
+
+struct BalancerBlock {
+    corvane::ParamTriple rMinusLGain;
+    corvane::ParamTriple rPlusLGain;
+    corvane::PadAxis padAxes[2];
+    float outputLevelL;
+    float outputLevelR;
+    std::int32_t padX;
+    std::int32_t padY;
+};
+
+inline constexpr corvane::BlockLayout kBalancerLayout = corvane::TripleBlockLayout(2);
+static_assert(sizeof(BalancerBlock) == 48 && kBalancerLayout.size == 48);
+static_assert(offsetof(BalancerBlock, padAxes) == kBalancerLayout.axis[0]);
+static_assert(offsetof(BalancerBlock, outputLevelL) == kBalancerLayout.levelL);
+static_assert(offsetof(BalancerBlock, padY) == kBalancerLayout.padY);
+
+inline constexpr BalancerBlock kBalancerDefaults = {
+    {0.0f, 50.0f, 100.0f}, {0.0f, 50.0f, 100.0f}, {0, 0}, 0.0f, 0.0f, 200, 120};

@@ -1,0 +1,9 @@
+// The stereo balance's property page: its two rows and help on the page template.
+#pragma once
+
+#include "framework/page/page_description.h"
+#include "framework/page/page_factory.h"
+
+extern const corvane::PageDescription kBalancerPage;
+
+inline constexpr LPFNNewCOMObject kCreateBalancerPage = corvane::CreatePropertyPage<kBalancerPage>;

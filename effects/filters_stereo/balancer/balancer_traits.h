@@ -1,0 +1,32 @@
+// The stereo balance's identity and tables, as the framework's EffectFilter takes them.
+#pragma once
+
+#include "balancer_block.h"
+#include "balancer_params.h"
+#include "balancer_presets.h"
+#include "framework/plugin_module.h"
+
+struct BalancerTraits {
+    using Params = IBalancerParams;
+    using Block = BalancerBlock;
+
+    // {C0B5EE74-8299-11D0-BCBB-444553540000}
+    static constexpr CLSID kFilterClsid = {
+        0xc0b5ee74, 0x8299, 0x11d0, {0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+    // {C0B5EE75-8299-11D0-BCBB-444553540000}
+    static constexpr CLSID kPageClsid = {
+        0xc0b5ee75, 0x8299, 0x11d0, {0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+    static constexpr const IID& kParamsIid = IID_IBalancerParams;
+
+    static constexpr const wchar_t* kFilterName = L"Corvane-DX  Stereo Dynamics";
+    static constexpr const wchar_t* kPageName = L"Corvane-DX  Stereo Dynamics Property Page";
+
+    static constexpr corvane::BlockLayout kLayout = kBalancerLayout;
+    static constexpr const auto& kRows = kBalancerRows;
+    static constexpr const BalancerBlock& kDefaults = kBalancerDefaults;
+    static inline const corvane::PresetTable<BalancerBlock>& kPresets = kBalancerPresets;
+    static constexpr bool kPadAxesMarkDirty = false;
+
+    static constexpr AMOVIESETUP_FILTER kSetup = {&kFilterClsid, kFilterName, corvane::kEffectMerit,
+                                                  2, corvane::kEffectPins};
+};

@@ -1,0 +1,10 @@
+// IIsolatorParams: the band-pass filter's parameter interface, the biquad shape that declares
+// GetPadAxes, SetPadAxes, GetFrequency (methods in biquad_params.h), under the isolator's own IID.
+#pragma once
+
+#include "effects/filters_stereo/biquad_common/biquad_params.h"
+
+using IIsolatorParams = corvane::biquad::IBiquadParamsAxesFirst;
+
+// {C0B5EE28-8299-11D0-BCBB-444553540000}
+inline constexpr IID IID_IIsolatorParams = corvane::biquad::SeriesGuid(0x28);

@@ -1,0 +1,39 @@
+// The mid/side matrix's parameter block: three rows (centre angle, side volume, smoothing), 72
+// bytes, with the two swap flags between the pad axes and the output levels.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "framework/param_block.h"
+
+struct SumDiffBlock {
+    corvane::ParamTriple centerPos;
+    corvane::ParamTriple sideVolume;
+    corvane::ParamTriple smoothing;
+    corvane::PadAxis padAxes[3];
+    std::int32_t inputSwap;
+    std::int32_t outputSwap;
+    float outputLevelL;
+    float outputLevelR;
+    std::int32_t padX;
+    std::int32_t padY;
+};
+
+inline constexpr corvane::BlockLayout kSumDiffLayout = corvane::TripleBlockLayout(3, 2);
+static_assert(sizeof(SumDiffBlock) == 72 && kSumDiffLayout.size == 72);
+static_assert(offsetof(SumDiffBlock, padAxes) == kSumDiffLayout.axis[0]);
+static_assert(offsetof(SumDiffBlock, inputSwap) == 48 && offsetof(SumDiffBlock, outputSwap) == 52);
+static_assert(offsetof(SumDiffBlock, outputLevelL) == kSumDiffLayout.levelL);
+static_assert(offsetof(SumDiffBlock, padY) == kSumDiffLayout.padY);
+
+inline constexpr SumDiffBlock kSumDiffDefaults = {{-90.0f, 0.0f, 90.0f},
+                                                  {-96.0f, 0.0f, 6.0f},
+                                                  {0.0f, 50.0f, 90.0f},
+                                                  {0, 0, 0},
+                                                  0,
+                                                  0,
+                                                  0.0f,
+                                                  0.0f,
+                                                  200,
+                                                  120};

@@ -1,0 +1,109 @@
+#include "sumdiff_dsp.h"
+
+#include <cmath>
+
+#include "dsp/biquad_targets.h"
+
+namespace corvane::sumdiff {
+namespace {
+
+constexpr float kQuarterPi = 0.7853982f;
+
+class SumDiffKernel {
+  public:
+    SumDiffKernel(const SumDiffState& state, const MatrixWeights& targets, bool swapInputs,
+                  bool swapOutputs)
+        : s_(state), targets_(targets), swapInputs_(swapInputs), swapOutputs_(swapOutputs) {}
+
+    float Mono(float x) const { return x; }
+
+    void Stereo(float& left, float& right) {
+        if (s_.smoother.Step()) Glide();
+        const MatrixWeights& w = s_.smoothed;
+        const float mid = swapInputs_ ? right : left;
+        const float side = w.sideGain * (swapInputs_ ? left : right);
+        const float sum = mid + side;
+        const float difference = mid - side;
+        left = (swapOutputs_ ? difference : sum) * w.cosine;
+        right = (swapOutputs_ ? sum : difference) * w.sine;
+    }
+
+    const SumDiffState& state() const { return s_; }
+
+  private:
+    void Glide() {
+        const auto& smoother = s_.smoother;
+        MatrixWeights& w = s_.smoothed;
+        w.sideGain = smoother.Glide(w.sideGain, targets_.sideGain);
+        w.cosine = smoother.Glide(w.cosine, targets_.cosine);
+        w.sine = smoother.Glide(w.sine, targets_.sine);
+    }
+
+    SumDiffState s_;
+    const MatrixWeights targets_;
+    const bool swapInputs_;
+    const bool swapOutputs_;
+};
+
+// A non-finite target (from an unbounded setter value) would stay in the glide for good: the
+// weight holds where it stands instead.
+float FiniteOr(float target, float current) { return std::isfinite(target) ? target : current; }
+
+}  // namespace
+
+MatrixWeights MatrixTargets(float centerPosDegrees, float sideVolumeDb) noexcept {
+    const float theta = centerPosDegrees * kQuarterPi / 90.0f + kQuarterPi;
+    return {std::pow(10.0f, sideVolumeDb * 0.05f), std::cos(theta), std::sin(theta)};
+}
+
+SumDiffDsp::SumDiffDsp() noexcept {
+    Retarget();
+    ResetState();
+}
+
+void SumDiffDsp::SetCenterPos(float degrees) noexcept {
+    centerPos_ = degrees;
+    Retarget();
+}
+
+void SumDiffDsp::SetSideVolume(float db) noexcept {
+    sideVolume_ = db;
+    Retarget();
+}
+
+void SumDiffDsp::SetSmoothing(float frames) noexcept {
+    controls_.period.Store(dsp::SmoothingPeriod(frames));
+}
+
+MatrixWeights SumDiffDsp::targets() const noexcept {
+    return {controls_.sideGainTarget.Load(), controls_.cosineTarget.Load(),
+            controls_.sineTarget.Load()};
+}
+
+void SumDiffDsp::ResetState() noexcept {
+    state_.smoothed = targets();
+    state_.smoother.countdown = 0;
+}
+
+void SumDiffDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
+                         double gainR) noexcept {
+    const MatrixWeights loaded = targets();
+    const MatrixWeights& now = state_.smoothed;
+    const MatrixWeights held = {FiniteOr(loaded.sideGain, now.sideGain),
+                                FiniteOr(loaded.cosine, now.cosine),
+                                FiniteOr(loaded.sine, now.sine)};
+    state_.smoother.period = controls_.period.Load();
+    SumDiffKernel kernel(state_, held, controls_.inputSwap.Load() == 1,
+                         controls_.outputSwap.Load() == 1);
+    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
+    state_ = kernel.state();
+}
+
+void SumDiffDsp::Retarget() noexcept {
+    const MatrixWeights t = MatrixTargets(centerPos_, sideVolume_);
+    controls_.sideGainTarget.Store(t.sideGain);
+    controls_.cosineTarget.Store(t.cosine);
+    controls_.sineTarget.Store(t.sine);
+}
+
+}  // namespace corvane::sumdiff

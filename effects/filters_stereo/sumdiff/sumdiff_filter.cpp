@@ -1,0 +1,58 @@
+#include "sumdiff_filter.h"
+
+#include "sumdiff_page.h"
+
+namespace {
+
+constexpr std::size_t kInputSwapOffset = offsetof(SumDiffBlock, inputSwap);
+constexpr std::size_t kOutputSwapOffset = offsetof(SumDiffBlock, outputSwap);
+
+}  // namespace
+
+// Reading a flag marks the filter dirty, as opening the page does.
+STDMETHODIMP SumDiffFilter::GetInputSwap(int* swap) {
+    MarkDirty();
+    return ReadField(kInputSwapOffset, swap);
+}
+
+STDMETHODIMP SumDiffFilter::SetInputSwap(int swap) {
+    dsp_.SetInputSwap(swap);
+    return StoreField(kInputSwapOffset, swap);
+}
+
+STDMETHODIMP SumDiffFilter::GetOutputSwap(int* swap) {
+    MarkDirty();
+    return ReadField(kOutputSwapOffset, swap);
+}
+
+STDMETHODIMP SumDiffFilter::SetOutputSwap(int swap) {
+    dsp_.SetOutputSwap(swap);
+    return StoreField(kOutputSwapOffset, swap);
+}
+
+void SumDiffFilter::OnValueSet(int row, float value) {
+    switch (row) {
+        case 0:
+            dsp_.SetCenterPos(value);
+            break;
+        case 1:
+            dsp_.SetSideVolume(value);
+            break;
+        default:
+            dsp_.SetSmoothing(value);
+            break;
+    }
+}
+
+void SumDiffFilter::ApplyExtraWords(const SumDiffBlock& block) {
+    SetInputSwap(block.inputSwap);
+    SetOutputSwap(block.outputSwap);
+}
+
+void SumDiffFilter::Process(BYTE* data, long length) {
+    const corvane::dsp::PcmLayout layout{format_.channels.Load(), format_.bytesPerSample.Load()};
+    dsp_.Process(data, length, layout, levels_.Gain(StreamOutputLevelL()),
+                 levels_.Gain(StreamOutputLevelR()));
+}
+
+CORVANE_PLUGIN_MODULE(SumDiffFilter, SumDiffTraits, kCreateSumDiffPage);

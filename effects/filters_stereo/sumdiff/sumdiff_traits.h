@@ -1,0 +1,34 @@
+// The mid/side matrix's identity and tables, as the framework's EffectFilter takes them.
+#pragma once
+
+#include "framework/plugin_module.h"
+#include "sumdiff_block.h"
+#include "sumdiff_params.h"
+#include "sumdiff_presets.h"
+
+struct SumDiffTraits {
+    using Params = ISumDiffParams;
+    using Block = SumDiffBlock;
+
+    // {C0B5EE6E-8299-11D0-BCBB-444553540000}
+    static constexpr CLSID kFilterClsid = {
+        0xc0b5ee6e, 0x8299, 0x11d0, {0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+    // {C0B5EE6F-8299-11D0-BCBB-444553540000}
+    static constexpr CLSID kPageClsid = {
+        0xc0b5ee6f, 0x8299, 0x11d0, {0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+    static constexpr const IID& kParamsIid = IID_ISumDiffParams;
+
+    static constexpr const wchar_t* kFilterName = L"Corvane-DX  M-S Matrix";
+    static constexpr const wchar_t* kPageName = L"Corvane-DX  M-S Matrix Property Page";
+
+    static constexpr corvane::BlockLayout kLayout = kSumDiffLayout;
+    static constexpr const auto& kRows = kSumDiffRows;
+    static constexpr const SumDiffBlock& kDefaults = kSumDiffDefaults;
+    static inline const corvane::PresetTable<SumDiffBlock>& kPresets = kSumDiffPresets;
+    static constexpr bool kPadAxesMarkDirty = false;
+    // The page's first tick after creation runs a full refresh.
+    static constexpr int kInitialChanged = 1;
+
+    static constexpr AMOVIESETUP_FILTER kSetup = {&kFilterClsid, kFilterName, corvane::kEffectMerit,
+                                                  2, corvane::kEffectPins};
+};

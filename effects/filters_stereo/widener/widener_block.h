@@ -1,0 +1,33 @@
+// The quasi-stereo widener's parameter block: three rows (depth, delay, low cut), 64 bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "framework/param_block.h"
+
+struct WidenerBlock {
+    corvane::ParamTriple depth;
+    corvane::ParamTriple delay;
+    corvane::ParamTriple lowCut;
+    corvane::PadAxis padAxes[3];
+    float outputLevelL;
+    float outputLevelR;
+    std::int32_t padX;
+    std::int32_t padY;
+};
+
+inline constexpr corvane::BlockLayout kWidenerLayout = corvane::TripleBlockLayout(3);
+static_assert(sizeof(WidenerBlock) == 64 && kWidenerLayout.size == 64);
+static_assert(offsetof(WidenerBlock, padAxes) == kWidenerLayout.axis[0]);
+static_assert(offsetof(WidenerBlock, outputLevelL) == kWidenerLayout.levelL);
+static_assert(offsetof(WidenerBlock, padY) == kWidenerLayout.padY);
+
+inline constexpr WidenerBlock kWidenerDefaults = {{0.0f, 50.0f, 100.0f},
+                                                  {1.0f, 10.0f, 100.0f},
+                                                  {13.0f, 13.0f, 10000.0f},
+                                                  {0, 0, 0},
+                                                  0.0f,
+                                                  0.0f,
+                                                  200,
+                                                  120};

@@ -1,0 +1,132 @@
+#include "widener_dsp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "dsp/finite.h"
+#include "dsp/zero_floats.h"
+
+namespace corvane::widener {
+namespace {
+
+constexpr int kConstructionRate = 44100;
+// Two one-pole steps per frame toward the delay target: 0.005 times the smoothing coefficient.
+constexpr float kDelayStep = 0.0005f;
+constexpr float kDelayKeep = 1.0f - kDelayStep;
+
+void BuildCoefficients(WidenerState& s, const dsp::ButterworthDesign& d) {
+    s.a0 = d.alpha;
+    s.a1 = -2.0f * d.alpha;
+    s.a2 = d.alpha;
+    s.b1 = d.gamma;
+    s.b2 = -d.beta;
+}
+
+class WidenerKernel {
+  public:
+    WidenerKernel(const WidenerState& state, float* ring, float depthTarget)
+        : s_(state), ring_(ring), depthTarget_(depthTarget) {}
+
+    float Mono(float x) const { return x; }
+
+    void Stereo(float& left, float& right) {
+        if (s_.smoother.Step()) Glide();
+        const int n = s_.ringLength;
+        ring_[s_.writePosition] = (left + right) * 0.5f;
+
+        const float e = kDelayStep * s_.delayTarget + kDelayKeep * s_.delay;
+        s_.delay = kDelayStep * s_.delayTarget + kDelayKeep * e;
+        if (!(s_.delay >= 1.0f)) s_.delay = 1.0f;
+
+        // A delay beyond the ring wraps round it; the distance then lies in 0 .. n, exclusive.
+        const float distance = s_.delay < static_cast<float>(n)
+                                   ? s_.delay
+                                   : std::fmod(s_.delay, static_cast<float>(n));
+        const int whole = static_cast<int>(distance);
+        const float fraction = distance - static_cast<float>(whole);
+        int newer = s_.writePosition - whole;
+        if (newer < 0) newer += n;
+        const int older = newer == 0 ? n - 1 : newer - 1;
+        const float x = ring_[newer] + fraction * (ring_[older] - ring_[newer]);
+
+        const float w = s_.gainFactor *
+                        (s_.a0 * x + s_.b2 * s_.y2 + s_.b1 * s_.y1 + s_.a2 * s_.x2 + s_.a1 * s_.x1);
+        s_.y2 = s_.y1;
+        s_.y1 = w;
+        s_.x2 = s_.x1;
+        s_.x1 = x;
+        left += s_.depth * w;
+        right -= s_.depth * w;
+        if (++s_.writePosition >= n) s_.writePosition = 0;
+    }
+
+    const WidenerState& state() const { return s_; }
+
+  private:
+    void Glide() {
+        const auto& smoother = s_.smoother;
+        dsp::ButterworthDesign& d = s_.smoothed;
+        d.alpha = smoother.Glide(d.alpha, s_.target.alpha);
+        d.beta = smoother.Glide(d.beta, s_.target.beta);
+        d.gamma = smoother.Glide(d.gamma, s_.target.gamma);
+        BuildCoefficients(s_, d);
+        s_.depth = smoother.Glide(s_.depth, depthTarget_);
+    }
+
+    WidenerState s_;
+    float* const ring_;
+    const float depthTarget_;
+};
+
+}  // namespace
+
+int RingLength(int sampleRate) noexcept {
+    const double length = std::trunc(sampleRate * 0.1);
+    return static_cast<int>(
+        std::clamp(length, static_cast<double>(kShortestRing), static_cast<double>(kRingCapacity)));
+}
+
+float DelayTarget(int sampleRate, float delayWorking) noexcept {
+    const float samples = static_cast<float>(sampleRate) * delayWorking * 0.099f;
+    if (!(samples >= 1.0f)) return 1.0f;
+    return std::min(samples, kLongestDelay);
+}
+
+WidenerDsp::WidenerDsp() noexcept : ring_(new (std::nothrow) float[kRingCapacity]()) {
+    state_.target = dsp::ButterworthCutBelow(0.0f, kConstructionRate);
+    ResetState(kConstructionRate);
+}
+
+void WidenerDsp::ResetState(int sampleRate) noexcept {
+    state_.gainFactor = 2.0f;
+    BuildCoefficients(state_, state_.target);
+    state_.smoothed = state_.target;
+    state_.x1 = state_.x2 = state_.y1 = state_.y2 = 0.0f;
+    state_.ringLength = RingLength(sampleRate);
+    dsp::ZeroFloats(ring_.get(), state_.ringLength);
+    state_.writePosition = 0;
+    state_.smoother.countdown = 0;
+    state_.delayTarget = state_.delay = DelayTarget(sampleRate, controls_.delayWorking.Load());
+}
+
+void WidenerDsp::UpdateCoefficients(int sampleRate) noexcept {
+    state_.delayTarget = DelayTarget(sampleRate, controls_.delayWorking.Load());
+    state_.target = dsp::ButterworthCutBelow(controls_.lowCutWorking.Load() * 6000.0f, sampleRate);
+}
+
+void WidenerDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
+                         double gainR) noexcept {
+    if (!ring_) return;
+    float depthTarget = controls_.depthWorking.Load();
+    // A non-finite target would stay in the glide for good: hold the depth instead.
+    if (!std::isfinite(depthTarget)) depthTarget = state_.depth;
+    WidenerKernel kernel(state_, ring_.get(), depthTarget);
+    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
+    state_ = kernel.state();
+    if (!dsp::AllFinite({state_.x1, state_.x2, state_.y1, state_.y2})) {
+        state_.x1 = state_.x2 = state_.y1 = state_.y2 = 0.0f;
+    }
+}
+
+}  // namespace corvane::widener
