@@ -1,10 +1,12 @@
 // Shared shape of the effect benchmarks: a 4096-frame stereo buffer of noise-like content,
-// processed over and over, reported as frames per second and as a multiple of 44.1 kHz real time.
+// processed over and over, reported as frames per second and as a multiple of 44.1 kHz real time,
+// for 16-bit and for float samples.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "dsp/pcm_frame_loop.h"
@@ -43,6 +45,44 @@ void RunStereoBench(benchmark::State& state, ProcessBuffer process) {
     state.SetItemsProcessed(static_cast<std::int64_t>(frames));
     state.counters["x_realtime_44k1"] =
         benchmark::Counter(frames / 44100.0, benchmark::Counter::kIsRate);
+}
+
+// The buffer call of most effects: Process at unit levels.
+struct ProcessAtUnitLevel {
+    template <class Effect>
+    void operator()(Effect& effect, void* data, long bytes, dsp::PcmLayout layout) const {
+        effect.Process(data, bytes, layout, 1.0, 1.0);
+    }
+};
+
+// The buffer call of the effects whose filter is designed per buffer, as their Transform does.
+struct UpdateThenProcessAtUnitLevel {
+    template <class Effect>
+    void operator()(Effect& effect, void* data, long bytes, dsp::PcmLayout layout) const {
+        effect.UpdateCoefficients(44100);
+        ProcessAtUnitLevel{}(effect, data, bytes, layout);
+    }
+};
+
+// Registers "<name>/Stereo16" and "<name>/StereoFloat". Each builds an Effect, hands it to
+// configure once, then calls processBuffer(effect, data, bytes, layout) per iteration. Used to
+// initialise a namespace-scope constant, so that registration happens before main.
+template <class Effect, class Configure, class ProcessBuffer = ProcessAtUnitLevel>
+bool RegisterStereoBenches(const std::string& name, Configure configure,
+                           ProcessBuffer processBuffer = {}) {
+    auto bench = [=](auto sample) {
+        using Sample = decltype(sample);
+        return [=](benchmark::State& state) {
+            Effect effect;
+            configure(effect);
+            RunStereoBench<Sample>(state, [&](void* data, long bytes, dsp::PcmLayout layout) {
+                processBuffer(effect, data, bytes, layout);
+            });
+        };
+    };
+    benchmark::RegisterBenchmark((name + "/Stereo16").c_str(), bench(std::int16_t{}));
+    benchmark::RegisterBenchmark((name + "/StereoFloat").c_str(), bench(float{}));
+    return true;
 }
 
 }  // namespace corvane::bench

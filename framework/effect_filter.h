@@ -22,6 +22,7 @@
 #include <span>
 
 #include "framework/apply_block.h"
+#include "framework/effect_setup.h"
 #include "framework/ieffect_presets.h"
 #include "framework/param_block.h"
 #include "framework/params_binding.h"
@@ -182,10 +183,12 @@ protected:
         *value = FieldAt<T>(&block_, offset);
         return S_OK;
     }
-    template <class T>
-    HRESULT StoreField(std::size_t offset, T value) {
+    // `alsoUnderLock` updates the effect's working copy in the same locked step.
+    template <class T, class Also = void (*)()>
+    HRESULT StoreField(std::size_t offset, T value, Also&& alsoUnderLock = [] {}) {
         CAutoLock lock(&paramLock_);
         FieldAt<T>(&block_, offset) = value;
+        alsoUnderLock();
         SetDirty(TRUE);
         return S_OK;
     }
@@ -268,7 +271,7 @@ private:
     }
 
     AMOVIESETUP_FILTER* GetSetupData() override {
-        return const_cast<AMOVIESETUP_FILTER*>(&Traits::kSetup);
+        return const_cast<AMOVIESETUP_FILTER*>(&kEffectSetup<Traits>);
     }
 
     // CPersistStream

@@ -48,7 +48,7 @@ HRESULT SetAxesArray(I* params, HRESULT (STDMETHODCALLTYPE I::*method)(Ints...),
 }  // namespace detail
 
 template <class I, std::size_t Rows>
-class BoundParams final : public ParamsPort {
+class BoundParams : public ParamsPort {
 public:
     using Table = std::array<RowMethods<I>, Rows>;
 
@@ -84,22 +84,40 @@ public:
     HRESULT GetChanged(int* changed) override { return params_->GetChanged(changed); }
     HRESULT SetChanged(int changed) override { return params_->SetChanged(changed); }
 
+protected:
+    // For ports that add an effect's own methods.
+    I* params() const { return params_; }
+
 private:
     I* params_;
     const Table& rows_;
 };
 
-// Queries `object` for the effect's interface and binds it; null with E_NOINTERFACE or
+// Queries `object` for the effect's interface and wraps it in a new Port (constructed from the
+// interface pointer, on which it holds its own reference); null with E_NOINTERFACE or
 // E_OUTOFMEMORY in `result` when that fails. The caller deletes the port.
-template <class I, const IID& Iid, const auto& Rows>
-ParamsPort* QueryBoundParams(IUnknown* object, HRESULT* result) {
+template <class I, const IID& Iid, class Port>
+ParamsPort* QueryParamsPort(IUnknown* object, HRESULT* result) {
     I* params = nullptr;
     *result = object->QueryInterface(Iid, reinterpret_cast<void**>(&params));
     if (FAILED(*result)) return nullptr;
-    auto* port = new (std::nothrow) BoundParams<I, std::tuple_size_v<std::remove_cvref_t<decltype(Rows)>>>(params, Rows);
+    auto* port = new (std::nothrow) Port(params);
     params->Release();
     if (!port) *result = E_OUTOFMEMORY;
     return port;
+}
+
+// BoundParams over a fixed row table, constructible from the interface pointer alone.
+template <class I, const auto& Rows>
+class RowBoundParams final : public BoundParams<I, std::tuple_size_v<std::remove_cvref_t<decltype(Rows)>>> {
+public:
+    explicit RowBoundParams(I* params)
+        : BoundParams<I, std::tuple_size_v<std::remove_cvref_t<decltype(Rows)>>>(params, Rows) {}
+};
+
+template <class I, const IID& Iid, const auto& Rows>
+ParamsPort* QueryBoundParams(IUnknown* object, HRESULT* result) {
+    return QueryParamsPort<I, Iid, RowBoundParams<I, Rows>>(object, result);
 }
 
 }  // namespace corvane

@@ -4,15 +4,9 @@
 
 #include <new>
 
-#include "platform/dshow_base.h"
+#include "framework/effect_setup.h"
 
 namespace corvane {
-
-// Registered so that the graph never inserts an effect on its own; hosts add it by CLSID.
-inline constexpr DWORD kEffectMerit = 0x00200000;
-
-// "Input" and "Output", each of major type audio with any subtype.
-extern const AMOVIESETUP_PIN kEffectPins[2];
 
 template <class Filter>
 CUnknown* CALLBACK CreateEffectFilter(LPUNKNOWN outer, HRESULT* result) {
@@ -26,7 +20,7 @@ CUnknown* CALLBACK CreateEffectFilter(LPUNKNOWN outer, HRESULT* result) {
 #define CORVANE_PLUGIN_MODULE(Filter, Traits, CreatePage)                                   \
     CFactoryTemplate g_Templates[] = {                                                      \
         {Traits::kFilterName, &Traits::kFilterClsid, ::corvane::CreateEffectFilter<Filter>, \
-         nullptr, &Traits::kSetup},                                                         \
+         nullptr, &::corvane::kEffectSetup<Traits>},                                                         \
         {Traits::kPageName, &Traits::kPageClsid, CreatePage, nullptr, nullptr},             \
     };                                                                                      \
     int g_cTemplates = sizeof(g_Templates) / sizeof(g_Templates[0])

@@ -7,7 +7,7 @@
 // rate and then Process with the two level gains.
 #pragma once
 
-#include "dsp/butterworth_cut_below.h"
+#include "dsp/butterworth_high_pass.h"
 #include "dsp/control_smoother.h"
 #include "dsp/pcm_frame_loop.h"
 #include "dsp/shared_word.h"
@@ -28,11 +28,8 @@ struct BroadenerControls {
 
 // Owned by the streaming thread (and ResetState before streaming starts).
 struct BroadenerState {
-    dsp::ButterworthDesign target{};
-    dsp::ButterworthDesign smoothed{};
-    float a0 = 0, a1 = 0, a2 = 0, b1 = 0, b2 = 0;
-    float gainFactor = 2.0f;
-    float s1 = 0, s2 = 0, y1 = 0, y2 = 0;
+    // Filters the side signal.
+    dsp::ButterworthHighPass highPass;
     float sideLevel = 1.0f;
     dsp::ControlSmoother<dsp::SmootherForm::kA> smoother{0, 44, 0.1f, 0.9f};
 };

@@ -11,11 +11,9 @@ struct BroadenerTraits {
     using Block = BroadenerBlock;
 
     // {C0B5EE80-8299-11D0-BCBB-444553540000}
-    static constexpr CLSID kFilterClsid = {
-        0xc0b5ee80, 0x8299, 0x11d0, {0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+    static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x80);
     // {C0B5EE81-8299-11D0-BCBB-444553540000}
-    static constexpr CLSID kPageClsid = {
-        0xc0b5ee81, 0x8299, 0x11d0, {0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+    static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x81);
     static constexpr const IID& kParamsIid = IID_IBroadenerParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  More Stereo";
@@ -26,7 +24,4 @@ struct BroadenerTraits {
     static constexpr const BroadenerBlock& kDefaults = kBroadenerDefaults;
     static inline const corvane::PresetTable<BroadenerBlock>& kPresets = kBroadenerPresets;
     static constexpr bool kPadAxesMarkDirty = false;
-
-    static constexpr AMOVIESETUP_FILTER kSetup = {&kFilterClsid, kFilterName, corvane::kEffectMerit,
-                                                  2, corvane::kEffectPins};
 };

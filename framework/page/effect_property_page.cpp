@@ -12,6 +12,7 @@ EffectPropertyPage::EffectPropertyPage(const PageDescription& description, LPUNK
     : CBasePropertyPage(L"EffectPropertyPage", outer, IDD_EFFECT_PAGE, IDS_PAGE_TITLE),
       description_(description) {
     for (int i = 0; i < RowCount(); ++i) rows_[i].Configure(i, description_.rows[i]);
+    if (description_.createExtras) extras_.reset(description_.createExtras());
 }
 
 EffectPropertyPage::~EffectPropertyPage() {
@@ -32,6 +33,7 @@ void EffectPropertyPage::ReadEveryParameter() {
     params.GetPadAxes(axes);
     for (int i = 0; i < RowCount(); ++i) rows_[i].axis = axes[i];
     params.GetPadPosition(padPosition_);
+    if (extras_) extras_->ReadParameters(params);
 }
 
 HRESULT EffectPropertyPage::OnConnect(IUnknown* object) {

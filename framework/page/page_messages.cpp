@@ -72,10 +72,7 @@ void EffectPropertyPage::OnInitDialog(HWND window) {
     ShowAxisImages();
 
     SetTimer(window, kPageTimerId, description_.timerPeriodMs, nullptr);
-    if (description_.createExtras) {
-        extras_.reset(description_.createExtras());
-        if (extras_) extras_->OnInitDialog(window, Params());
-    }
+    if (extras_) extras_->OnInitDialog(window, Params());
 }
 
 void EffectPropertyPage::OnCommand(int controlId, int code) {
@@ -134,7 +131,7 @@ void EffectPropertyPage::CleanUp() {
         image = nullptr;
     }
     if (description_.help.table) ShowHelp(m_hwnd, nullptr, description_.help, g_hInst);
-    extras_.reset();
+    if (extras_) extras_->OnDestroy();
 }
 
 }  // namespace corvane

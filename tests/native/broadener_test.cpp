@@ -33,13 +33,13 @@ TEST(Broadener, StartsAtSixHundredHertzWithCoefficientsAtTheTargets) {
     const BroadenerDsp effect;
     const BroadenerState& s = effect.state();
     const dsp::ButterworthDesign d = dsp::ButterworthCutBelow(600.0f, kRate);
-    EXPECT_EQ(s.target.alpha, d.alpha);
-    EXPECT_EQ(s.smoothed.gamma, d.gamma);
-    EXPECT_EQ(s.a0, d.alpha);
-    EXPECT_EQ(s.a1, -2.0f * d.alpha);
-    EXPECT_EQ(s.b1, d.gamma);
-    EXPECT_EQ(s.b2, -d.beta);
-    EXPECT_EQ(s.gainFactor, 2.0f);
+    EXPECT_EQ(s.highPass.target.alpha, d.alpha);
+    EXPECT_EQ(s.highPass.smoothed.gamma, d.gamma);
+    EXPECT_EQ(s.highPass.a0, d.alpha);
+    EXPECT_EQ(s.highPass.a1, -2.0f * d.alpha);
+    EXPECT_EQ(s.highPass.b1, d.gamma);
+    EXPECT_EQ(s.highPass.b2, -d.beta);
+    EXPECT_EQ(s.highPass.gainFactor, 2.0f);
     EXPECT_EQ(s.sideLevel, 1.0f);
     EXPECT_EQ(s.smoother.countdown, 0);
 }
@@ -134,7 +134,8 @@ TEST(Broadener, MonoStreamIsOnlyScaledByTheLeftLevelAndNeverGlides) {
     }
     EXPECT_EQ(effect.state().sideLevel, 1.0f);
     EXPECT_EQ(effect.state().smoother.countdown, 0);
-    EXPECT_EQ(effect.state().smoothed.alpha, dsp::ButterworthCutBelow(600.0f, kRate).alpha);
+    EXPECT_EQ(effect.state().highPass.smoothed.alpha,
+              dsp::ButterworthCutBelow(600.0f, kRate).alpha);
 }
 
 TEST(Broadener, ResetClearsHistoryAndSnapsCoefficientsButNotTheSideLevel) {
@@ -145,25 +146,25 @@ TEST(Broadener, ResetClearsHistoryAndSnapsCoefficientsButNotTheSideLevel) {
         test::Interleave(test::Sine(500, 200.0, kRate, 0.5), test::Sine(500, 300.0, kRate, 0.5));
     RunBuffer(effect, buffer);
     const BroadenerState before = effect.state();
-    ASSERT_NE(before.smoothed.alpha, before.target.alpha);
-    ASSERT_NE(before.y1, 0.0f);
+    ASSERT_NE(before.highPass.smoothed.alpha, before.highPass.target.alpha);
+    ASSERT_NE(before.highPass.y1, 0.0f);
 
     effect.ResetState();
     const BroadenerState& s = effect.state();
     const dsp::ButterworthDesign t = dsp::ButterworthCutBelow(3000.0f, kRate);
-    EXPECT_EQ(s.target.alpha, t.alpha);
-    EXPECT_EQ(s.smoothed.alpha, t.alpha);
-    EXPECT_EQ(s.smoothed.beta, t.beta);
-    EXPECT_EQ(s.smoothed.gamma, t.gamma);
-    EXPECT_EQ(s.a0, t.alpha);
-    EXPECT_EQ(s.a1, -2.0f * t.alpha);
-    EXPECT_EQ(s.a2, t.alpha);
-    EXPECT_EQ(s.b1, t.gamma);
-    EXPECT_EQ(s.b2, -t.beta);
-    EXPECT_EQ(s.s1, 0.0f);
-    EXPECT_EQ(s.s2, 0.0f);
-    EXPECT_EQ(s.y1, 0.0f);
-    EXPECT_EQ(s.y2, 0.0f);
+    EXPECT_EQ(s.highPass.target.alpha, t.alpha);
+    EXPECT_EQ(s.highPass.smoothed.alpha, t.alpha);
+    EXPECT_EQ(s.highPass.smoothed.beta, t.beta);
+    EXPECT_EQ(s.highPass.smoothed.gamma, t.gamma);
+    EXPECT_EQ(s.highPass.a0, t.alpha);
+    EXPECT_EQ(s.highPass.a1, -2.0f * t.alpha);
+    EXPECT_EQ(s.highPass.a2, t.alpha);
+    EXPECT_EQ(s.highPass.b1, t.gamma);
+    EXPECT_EQ(s.highPass.b2, -t.beta);
+    EXPECT_EQ(s.highPass.x1, 0.0f);
+    EXPECT_EQ(s.highPass.x2, 0.0f);
+    EXPECT_EQ(s.highPass.y1, 0.0f);
+    EXPECT_EQ(s.highPass.y2, 0.0f);
     EXPECT_EQ(s.smoother.countdown, 0);
     EXPECT_EQ(s.sideLevel, before.sideLevel);
 }

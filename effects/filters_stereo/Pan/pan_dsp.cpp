@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "dsp/finite.h"
+
 namespace corvane::pan {
 namespace {
 
@@ -29,10 +31,6 @@ class PanKernel {
     const float volumeTarget_;
 };
 
-// A non-finite target (from an unbounded setter value) would stay in the glide for good: the
-// value holds where it stands instead.
-float FiniteOr(float target, float current) { return std::isfinite(target) ? target : current; }
-
 }  // namespace
 
 void PanDsp::SetPan(float pan) noexcept { controls_.panTarget.Store(pan * 0.005f + 0.5f); }
@@ -42,15 +40,15 @@ void PanDsp::SetVolume(float db) noexcept {
 }
 
 void PanDsp::ResetState() noexcept {
-    state_.pan = FiniteOr(controls_.panTarget.Load(), state_.pan);
-    state_.volume = FiniteOr(controls_.volumeTarget.Load(), state_.volume);
+    state_.pan = dsp::FiniteOr(controls_.panTarget.Load(), state_.pan);
+    state_.volume = dsp::FiniteOr(controls_.volumeTarget.Load(), state_.volume);
     state_.smoother.countdown = 0;
 }
 
 void PanDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                      double gainR) noexcept {
-    PanKernel kernel(state_, FiniteOr(controls_.panTarget.Load(), state_.pan),
-                     FiniteOr(controls_.volumeTarget.Load(), state_.volume));
+    PanKernel kernel(state_, dsp::FiniteOr(controls_.panTarget.Load(), state_.pan),
+                     dsp::FiniteOr(controls_.volumeTarget.Load(), state_.volume));
     dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
     state_ = kernel.state();
 }

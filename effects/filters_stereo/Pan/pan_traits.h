@@ -11,11 +11,9 @@ struct PanTraits {
     using Block = PanBlock;
 
     // {C0B5EE68-8299-11D0-BCBB-444553540000}
-    static constexpr CLSID kFilterClsid = {
-        0xc0b5ee68, 0x8299, 0x11d0, {0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+    static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x68);
     // {C0B5EE69-8299-11D0-BCBB-444553540000}
-    static constexpr CLSID kPageClsid = {
-        0xc0b5ee69, 0x8299, 0x11d0, {0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+    static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x69);
     static constexpr const IID& kParamsIid = IID_IPanParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Pan";
@@ -26,7 +24,4 @@ struct PanTraits {
     static constexpr const PanBlock& kDefaults = kPanDefaults;
     static inline const corvane::PresetTable<PanBlock>& kPresets = kPanPresets;
     static constexpr bool kPadAxesMarkDirty = false;
-
-    static constexpr AMOVIESETUP_FILTER kSetup = {&kFilterClsid, kFilterName, corvane::kEffectMerit,
-                                                  2, corvane::kEffectPins};
 };

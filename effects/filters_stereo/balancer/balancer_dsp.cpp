@@ -1,6 +1,6 @@
 #include "balancer_dsp.h"
 
-#include <cmath>
+#include "dsp/finite.h"
 
 namespace corvane::balancer {
 namespace {
@@ -29,16 +29,12 @@ class BalancerKernel {
     const float rightTarget_;
 };
 
-// A non-finite target (from an unbounded setter value) would stay in the glide for good: the
-// gain holds where it stands instead.
-float FiniteOr(float target, float current) { return std::isfinite(target) ? target : current; }
-
 }  // namespace
 
 void BalancerDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                           double gainR) noexcept {
-    BalancerKernel kernel(state_, FiniteOr(controls_.leftGainTarget.Load(), state_.leftGain),
-                          FiniteOr(controls_.rightGainTarget.Load(), state_.rightGain));
+    BalancerKernel kernel(state_, dsp::FiniteOr(controls_.leftGainTarget.Load(), state_.leftGain),
+                          dsp::FiniteOr(controls_.rightGainTarget.Load(), state_.rightGain));
     dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
     state_ = kernel.state();
 }

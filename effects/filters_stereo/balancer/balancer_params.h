@@ -5,11 +5,12 @@
 
 #include <array>
 
+#include "framework/effect_setup.h"
 #include "framework/params_binding.h"
+#include "framework/params_interface.h"
 
 // {C0B5EE76-8299-11D0-BCBB-444553540000}
-inline constexpr IID IID_IBalancerParams = {
-    0xc0b5ee76, 0x8299, 0x11d0, {0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+inline constexpr IID IID_IBalancerParams = corvane::SeriesGuid(0x76);
 
 struct IBalancerParams : public IUnknown {
     // Pad axis of each row: 0 none, 1 X, 2 Y. Setting them does not mark the filter dirty.
@@ -17,26 +18,10 @@ struct IBalancerParams : public IUnknown {
     virtual HRESULT STDMETHODCALLTYPE SetPadAxes(int rMinusLGain, int rPlusLGain) = 0;
     // Gain of the right channel in percent (page range 0..100): value, then its low and high
     // bounds.
-    virtual HRESULT STDMETHODCALLTYPE GetRMinusLGain(float* value, float* low, float* high) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetRMinusLGain(float value) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetRMinusLGainLow(float low) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetRMinusLGainHigh(float high) = 0;
+    CORVANE_DECLARE_ROW(RMinusLGain)
     // Gain of the left channel in percent (page range 0..100).
-    virtual HRESULT STDMETHODCALLTYPE GetRPlusLGain(float* value, float* low, float* high) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetRPlusLGain(float value) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetRPlusLGainLow(float low) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetRPlusLGainHigh(float high) = 0;
-    // Output levels in dB (page range -18..+18).
-    virtual HRESULT STDMETHODCALLTYPE GetOutputLevelL(float* level) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetOutputLevelL(float level) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetOutputLevelR(float* level) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetOutputLevelR(float level) = 0;
-    // Pad marker centre in pad pixels: xy[0] = x, xy[1] = y.
-    virtual HRESULT STDMETHODCALLTYPE GetPadPosition(int* xy) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetPadPosition(int x, int y) = 0;
-    // 1 after a preset or a saved stream was applied, until the page clears it.
-    virtual HRESULT STDMETHODCALLTYPE GetChanged(int* changed) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetChanged(int changed) = 0;
+    CORVANE_DECLARE_ROW(RPlusLGain)
+    CORVANE_DECLARE_TEMPLATE_TAIL
 };
 
 #ifdef __CRT_UUID_DECL

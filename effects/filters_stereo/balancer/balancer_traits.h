@@ -11,11 +11,9 @@ struct BalancerTraits {
     using Block = BalancerBlock;
 
     // {C0B5EE74-8299-11D0-BCBB-444553540000}
-    static constexpr CLSID kFilterClsid = {
-        0xc0b5ee74, 0x8299, 0x11d0, {0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+    static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x74);
     // {C0B5EE75-8299-11D0-BCBB-444553540000}
-    static constexpr CLSID kPageClsid = {
-        0xc0b5ee75, 0x8299, 0x11d0, {0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+    static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x75);
     static constexpr const IID& kParamsIid = IID_IBalancerParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Stereo Dynamics";
@@ -26,7 +24,4 @@ struct BalancerTraits {
     static constexpr const BalancerBlock& kDefaults = kBalancerDefaults;
     static inline const corvane::PresetTable<BalancerBlock>& kPresets = kBalancerPresets;
     static constexpr bool kPadAxesMarkDirty = false;
-
-    static constexpr AMOVIESETUP_FILTER kSetup = {&kFilterClsid, kFilterName, corvane::kEffectMerit,
-                                                  2, corvane::kEffectPins};
 };

@@ -18,47 +18,28 @@
 #include <array>
 
 #include "framework/params_binding.h"
+#include "framework/effect_setup.h"
+#include "framework/params_interface.h"
 
 // The methods both shapes declare after their first three, in this order.
-#define CORVANE_BIQUAD_COMMON_METHODS                                                          \
-    virtual HRESULT STDMETHODCALLTYPE SetFrequency(float value) = 0;                           \
-    virtual HRESULT STDMETHODCALLTYPE SetFrequencyLow(float low) = 0;                          \
-    virtual HRESULT STDMETHODCALLTYPE SetFrequencyHigh(float high) = 0;                        \
-    virtual HRESULT STDMETHODCALLTYPE GetQFactor(float* value, float* low, float* high) = 0;   \
-    virtual HRESULT STDMETHODCALLTYPE SetQFactor(float value) = 0;                             \
-    virtual HRESULT STDMETHODCALLTYPE SetQFactorLow(float low) = 0;                            \
-    virtual HRESULT STDMETHODCALLTYPE SetQFactorHigh(float high) = 0;                          \
-    virtual HRESULT STDMETHODCALLTYPE GetSmoothing(float* value, float* low, float* high) = 0; \
-    virtual HRESULT STDMETHODCALLTYPE SetSmoothing(float value) = 0;                           \
-    virtual HRESULT STDMETHODCALLTYPE SetSmoothingLow(float low) = 0;                          \
-    virtual HRESULT STDMETHODCALLTYPE SetSmoothingHigh(float high) = 0;                        \
-    virtual HRESULT STDMETHODCALLTYPE GetOutputLevelL(float* level) = 0;                       \
-    virtual HRESULT STDMETHODCALLTYPE SetOutputLevelL(float level) = 0;                        \
-    virtual HRESULT STDMETHODCALLTYPE GetOutputLevelR(float* level) = 0;                       \
-    virtual HRESULT STDMETHODCALLTYPE SetOutputLevelR(float level) = 0;                        \
-    virtual HRESULT STDMETHODCALLTYPE GetPadPosition(int* xy) = 0;                             \
-    virtual HRESULT STDMETHODCALLTYPE SetPadPosition(int x, int y) = 0;                        \
-    virtual HRESULT STDMETHODCALLTYPE GetChanged(int* changed) = 0;                            \
-    virtual HRESULT STDMETHODCALLTYPE SetChanged(int changed) = 0;
+#define CORVANE_BIQUAD_COMMON_METHODS  \
+    CORVANE_DECLARE_ROW_SETTERS(Frequency) \
+    CORVANE_DECLARE_ROW(QFactor)           \
+    CORVANE_DECLARE_ROW(Smoothing)         \
+    CORVANE_DECLARE_TEMPLATE_TAIL
 
 namespace corvane::biquad {
-
-// The suite's GUID series {C0B5EExx-8299-11D0-BCBB-444553540000}, which the four filters draw
-// their CLSIDs and IIDs from.
-constexpr GUID SeriesGuid(unsigned char xx) {
-    return {0xc0b5ee00u | xx, 0x8299, 0x11d0, {0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
-}
 
 struct IBiquadParamsAxesFirst : public IUnknown {
     virtual HRESULT STDMETHODCALLTYPE GetPadAxes(int* frequency, int* qFactor, int* smoothing) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetPadAxes(int frequency, int qFactor, int smoothing) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetFrequency(float* value, float* low, float* high) = 0;
+    CORVANE_DECLARE_ROW_GETTER(Frequency)
     CORVANE_BIQUAD_COMMON_METHODS
 };
 
 struct IBiquadParamsFrequencyFirst : public IUnknown {
     virtual HRESULT STDMETHODCALLTYPE GetPadAxes(int* frequency, int* qFactor, int* smoothing) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetFrequency(float* value, float* low, float* high) = 0;
+    CORVANE_DECLARE_ROW_GETTER(Frequency)
     virtual HRESULT STDMETHODCALLTYPE SetPadAxes(int frequency, int qFactor, int smoothing) = 0;
     CORVANE_BIQUAD_COMMON_METHODS
 };

@@ -20,8 +20,6 @@ struct BiquadTraits : Identity {
     using Block = BiquadBlock;
     static constexpr BlockLayout kLayout = kBiquadLayout;
     static constexpr const auto& kRows = kBiquadRows<typename Identity::Params>;
-    static constexpr AMOVIESETUP_FILTER kSetup = {&Identity::kFilterClsid, Identity::kFilterName,
-                                                  kEffectMerit, 2, kEffectPins};
 
     static constexpr auto kDspStart = Identity::Dsp::kEffectTraits.defaults;
     static_assert(kDspStart.frequency == Identity::kDefaults.frequency.value &&

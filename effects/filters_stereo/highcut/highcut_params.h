@@ -7,4 +7,4 @@
 using IHighcutParams = corvane::biquad::IBiquadParamsFrequencyFirst;
 
 // {C0B5EE22-8299-11D0-BCBB-444553540000}
-inline constexpr IID IID_IHighcutParams = corvane::biquad::SeriesGuid(0x22);
+inline constexpr IID IID_IHighcutParams = corvane::SeriesGuid(0x22);

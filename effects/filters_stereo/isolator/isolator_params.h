@@ -7,4 +7,4 @@
 using IIsolatorParams = corvane::biquad::IBiquadParamsAxesFirst;
 
 // {C0B5EE28-8299-11D0-BCBB-444553540000}
-inline constexpr IID IID_IIsolatorParams = corvane::biquad::SeriesGuid(0x28);
+inline constexpr IID IID_IIsolatorParams = corvane::SeriesGuid(0x28);

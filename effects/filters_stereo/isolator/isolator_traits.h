@@ -13,9 +13,9 @@ struct IsolatorIdentity {
 
     static constexpr const IID& kParamsIid = IID_IIsolatorParams;
     // {C0B5EE26-8299-11D0-BCBB-444553540000}
-    static constexpr CLSID kFilterClsid = corvane::biquad::SeriesGuid(0x26);
+    static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x26);
     // {C0B5EE27-8299-11D0-BCBB-444553540000}
-    static constexpr CLSID kPageClsid = corvane::biquad::SeriesGuid(0x27);
+    static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x27);
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  isolator";
     static constexpr const wchar_t* kPageName = L"Corvane-DX  isolator Property Page";

@@ -7,4 +7,4 @@
 using INotchParams = corvane::biquad::IBiquadParamsFrequencyFirst;
 
 // {C0B5EE2B-8299-11D0-BCBB-444553540000}
-inline constexpr IID IID_INotchParams = corvane::biquad::SeriesGuid(0x2b);
+inline constexpr IID IID_INotchParams = corvane::SeriesGuid(0x2b);

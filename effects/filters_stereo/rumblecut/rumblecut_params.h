@@ -7,4 +7,4 @@
 using IRumblecutParams = corvane::biquad::IBiquadParamsAxesFirst;
 
 // {C0B5EE25-8299-11D0-BCBB-444553540000}
-inline constexpr IID IID_IRumblecutParams = corvane::biquad::SeriesGuid(0x25);
+inline constexpr IID IID_IRumblecutParams = corvane::SeriesGuid(0x25);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dsp/biquad_targets.h"
+#include "dsp/finite.h"
 
 namespace corvane::sumdiff {
 namespace {
@@ -45,10 +46,6 @@ class SumDiffKernel {
     const bool swapOutputs_;
 };
 
-// A non-finite target (from an unbounded setter value) would stay in the glide for good: the
-// weight holds where it stands instead.
-float FiniteOr(float target, float current) { return std::isfinite(target) ? target : current; }
-
 }  // namespace
 
 MatrixWeights MatrixTargets(float centerPosDegrees, float sideVolumeDb) noexcept {
@@ -89,9 +86,9 @@ void SumDiffDsp::Process(void* data, long length, dsp::PcmLayout layout, double 
                          double gainR) noexcept {
     const MatrixWeights loaded = targets();
     const MatrixWeights& now = state_.smoothed;
-    const MatrixWeights held = {FiniteOr(loaded.sideGain, now.sideGain),
-                                FiniteOr(loaded.cosine, now.cosine),
-                                FiniteOr(loaded.sine, now.sine)};
+    const MatrixWeights held = {dsp::FiniteOr(loaded.sideGain, now.sideGain),
+                                dsp::FiniteOr(loaded.cosine, now.cosine),
+                                dsp::FiniteOr(loaded.sine, now.sine)};
     state_.smoother.period = controls_.period.Load();
     SumDiffKernel kernel(state_, held, controls_.inputSwap.Load() == 1,
                          controls_.outputSwap.Load() == 1);

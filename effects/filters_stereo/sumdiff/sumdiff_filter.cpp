@@ -16,8 +16,7 @@ STDMETHODIMP SumDiffFilter::GetInputSwap(int* swap) {
 }
 
 STDMETHODIMP SumDiffFilter::SetInputSwap(int swap) {
-    dsp_.SetInputSwap(swap);
-    return StoreField(kInputSwapOffset, swap);
+    return StoreField(kInputSwapOffset, swap, [&] { dsp_.SetInputSwap(swap); });
 }
 
 STDMETHODIMP SumDiffFilter::GetOutputSwap(int* swap) {
@@ -26,8 +25,7 @@ STDMETHODIMP SumDiffFilter::GetOutputSwap(int* swap) {
 }
 
 STDMETHODIMP SumDiffFilter::SetOutputSwap(int swap) {
-    dsp_.SetOutputSwap(swap);
-    return StoreField(kOutputSwapOffset, swap);
+    return StoreField(kOutputSwapOffset, swap, [&] { dsp_.SetOutputSwap(swap); });
 }
 
 void SumDiffFilter::OnValueSet(int row, float value) {

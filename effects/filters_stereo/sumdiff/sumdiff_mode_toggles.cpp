@@ -31,21 +31,26 @@ class ModeToggle {
         off_ = LoadBitmap(g_hInst, MAKEINTRESOURCE(description.offImage));
         on_ = LoadBitmap(g_hInst, MAKEINTRESOURCE(description.onImage));
     }
-    ~ModeToggle() {
+    void Detach() {
         if (off_) DeleteObject(off_);
         if (on_) DeleteObject(on_);
+        off_ = on_ = nullptr;
+        button_ = nullptr;
+    }
+    ~ModeToggle() { Detach(); }
+
+    void Read(SumDiffPagePort& port, const ToggleDescription& description) {
+        (port.*description.get)(&copy_);
     }
 
-    void Read(SumDiffPagePort& port) { (port.*description_->get)(&copy_); }
-
     void Show() const {
-        if (copy_ != 0 && copy_ != 1) return;
+        if (!button_ || (copy_ != 0 && copy_ != 1)) return;
         SendMessage(button_, BM_SETIMAGE, IMAGE_BITMAP,
                     reinterpret_cast<LPARAM>(copy_ == 1 ? on_ : off_));
     }
 
     bool OnClicked(SumDiffPagePort& port, int controlId) {
-        if (controlId != description_->controlId) return false;
+        if (!description_ || controlId != description_->controlId) return false;
         if (copy_ == 0 || copy_ == 1) {
             copy_ = 1 - copy_;
             (port.*description_->set)(copy_);
@@ -64,12 +69,20 @@ class ModeToggle {
 
 class SumDiffModeToggles final : public corvane::PageExtras {
   public:
-    void OnInitDialog(HWND dialog, corvane::ParamsPort& params) override {
+    void ReadParameters(corvane::ParamsPort& params) override {
+        SumDiffPagePort* port = Port(params);
+        if (!port) return;
+        for (int i = 0; i < 2; ++i) toggles_[i].Read(*port, kToggles[i]);
+    }
+    void OnInitDialog(HWND dialog, corvane::ParamsPort&) override {
         for (int i = 0; i < 2; ++i) toggles_[i].Attach(dialog, kToggles[i]);
-        ReadAndShow(params);
+        Show();
+    }
+    void OnDestroy() override {
+        for (ModeToggle& toggle : toggles_) toggle.Detach();
     }
     void OnTimerTick(HWND, corvane::ParamsPort&) override {}
-    void OnRefresh(HWND, corvane::ParamsPort& params) override { ReadAndShow(params); }
+    void OnRefresh(HWND, corvane::ParamsPort&) override { Show(); }
     bool OnCommand(HWND, corvane::ParamsPort& params, int controlId, int code) override {
         SumDiffPagePort* port = Port(params);
         if (!port || code != BN_CLICKED) return false;
@@ -85,12 +98,8 @@ class SumDiffModeToggles final : public corvane::PageExtras {
         return dynamic_cast<SumDiffPagePort*>(&params);
     }
 
-    void ReadAndShow(corvane::ParamsPort& params) {
-        SumDiffPagePort* port = Port(params);
-        for (ModeToggle& toggle : toggles_) {
-            if (port) toggle.Read(*port);
-            toggle.Show();
-        }
+    void Show() const {
+        for (const ModeToggle& toggle : toggles_) toggle.Show();
     }
 
     ModeToggle toggles_[2];

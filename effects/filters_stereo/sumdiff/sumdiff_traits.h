@@ -11,11 +11,9 @@ struct SumDiffTraits {
     using Block = SumDiffBlock;
 
     // {C0B5EE6E-8299-11D0-BCBB-444553540000}
-    static constexpr CLSID kFilterClsid = {
-        0xc0b5ee6e, 0x8299, 0x11d0, {0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+    static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x6E);
     // {C0B5EE6F-8299-11D0-BCBB-444553540000}
-    static constexpr CLSID kPageClsid = {
-        0xc0b5ee6f, 0x8299, 0x11d0, {0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+    static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x6F);
     static constexpr const IID& kParamsIid = IID_ISumDiffParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  M-S Matrix";
@@ -28,7 +26,4 @@ struct SumDiffTraits {
     static constexpr bool kPadAxesMarkDirty = false;
     // The page's first tick after creation runs a full refresh.
     static constexpr int kInitialChanged = 1;
-
-    static constexpr AMOVIESETUP_FILTER kSetup = {&kFilterClsid, kFilterName, corvane::kEffectMerit,
-                                                  2, corvane::kEffectPins};
 };

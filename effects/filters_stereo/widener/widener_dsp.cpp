@@ -15,14 +15,6 @@ constexpr int kConstructionRate = 44100;
 constexpr float kDelayStep = 0.0005f;
 constexpr float kDelayKeep = 1.0f - kDelayStep;
 
-void BuildCoefficients(WidenerState& s, const dsp::ButterworthDesign& d) {
-    s.a0 = d.alpha;
-    s.a1 = -2.0f * d.alpha;
-    s.a2 = d.alpha;
-    s.b1 = d.gamma;
-    s.b2 = -d.beta;
-}
-
 class WidenerKernel {
   public:
     WidenerKernel(const WidenerState& state, float* ring, float depthTarget)
@@ -50,12 +42,7 @@ class WidenerKernel {
         const int older = newer == 0 ? n - 1 : newer - 1;
         const float x = ring_[newer] + fraction * (ring_[older] - ring_[newer]);
 
-        const float w = s_.gainFactor *
-                        (s_.a0 * x + s_.b2 * s_.y2 + s_.b1 * s_.y1 + s_.a2 * s_.x2 + s_.a1 * s_.x1);
-        s_.y2 = s_.y1;
-        s_.y1 = w;
-        s_.x2 = s_.x1;
-        s_.x1 = x;
+        const float w = s_.highPass.Step(x);
         left += s_.depth * w;
         right -= s_.depth * w;
         if (++s_.writePosition >= n) s_.writePosition = 0;
@@ -65,13 +52,8 @@ class WidenerKernel {
 
   private:
     void Glide() {
-        const auto& smoother = s_.smoother;
-        dsp::ButterworthDesign& d = s_.smoothed;
-        d.alpha = smoother.Glide(d.alpha, s_.target.alpha);
-        d.beta = smoother.Glide(d.beta, s_.target.beta);
-        d.gamma = smoother.Glide(d.gamma, s_.target.gamma);
-        BuildCoefficients(s_, d);
-        s_.depth = smoother.Glide(s_.depth, depthTarget_);
+        s_.highPass.Glide(s_.smoother);
+        s_.depth = s_.smoother.Glide(s_.depth, depthTarget_);
     }
 
     WidenerState s_;
@@ -94,15 +76,12 @@ float DelayTarget(int sampleRate, float delayWorking) noexcept {
 }
 
 WidenerDsp::WidenerDsp() noexcept : ring_(new (std::nothrow) float[kRingCapacity]()) {
-    state_.target = dsp::ButterworthCutBelow(0.0f, kConstructionRate);
+    state_.highPass.target = dsp::ButterworthCutBelow(0.0f, kConstructionRate);
     ResetState(kConstructionRate);
 }
 
 void WidenerDsp::ResetState(int sampleRate) noexcept {
-    state_.gainFactor = 2.0f;
-    BuildCoefficients(state_, state_.target);
-    state_.smoothed = state_.target;
-    state_.x1 = state_.x2 = state_.y1 = state_.y2 = 0.0f;
+    state_.highPass.Reset();
     state_.ringLength = RingLength(sampleRate);
     dsp::ZeroFloats(ring_.get(), state_.ringLength);
     state_.writePosition = 0;
@@ -112,21 +91,18 @@ void WidenerDsp::ResetState(int sampleRate) noexcept {
 
 void WidenerDsp::UpdateCoefficients(int sampleRate) noexcept {
     state_.delayTarget = DelayTarget(sampleRate, controls_.delayWorking.Load());
-    state_.target = dsp::ButterworthCutBelow(controls_.lowCutWorking.Load() * 6000.0f, sampleRate);
+    state_.highPass.target =
+        dsp::ButterworthCutBelow(controls_.lowCutWorking.Load() * 6000.0f, sampleRate);
 }
 
 void WidenerDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                          double gainR) noexcept {
     if (!ring_) return;
-    float depthTarget = controls_.depthWorking.Load();
-    // A non-finite target would stay in the glide for good: hold the depth instead.
-    if (!std::isfinite(depthTarget)) depthTarget = state_.depth;
-    WidenerKernel kernel(state_, ring_.get(), depthTarget);
+    WidenerKernel kernel(state_, ring_.get(),
+                         dsp::FiniteOr(controls_.depthWorking.Load(), state_.depth));
     dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
     state_ = kernel.state();
-    if (!dsp::AllFinite({state_.x1, state_.x2, state_.y1, state_.y2})) {
-        state_.x1 = state_.x2 = state_.y1 = state_.y2 = 0.0f;
-    }
+    state_.highPass.ClearNonFiniteHistory();
 }
 
 }  // namespace corvane::widener

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "dsp/butterworth_cut_below.h"
+#include "dsp/butterworth_high_pass.h"
 #include "dsp/control_smoother.h"
 #include "dsp/pcm_frame_loop.h"
 #include "dsp/shared_word.h"
@@ -50,11 +50,8 @@ struct WidenerControls {
 
 // Owned by the streaming thread (and ResetState before streaming starts); the ring is apart.
 struct WidenerState {
-    dsp::ButterworthDesign target{};
-    dsp::ButterworthDesign smoothed{};
-    float a0 = 0, a1 = 0, a2 = 0, b1 = 0, b2 = 0;
-    float gainFactor = 2.0f;
-    float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    // Filters the delayed tap.
+    dsp::ButterworthHighPass highPass;
     float depth = 1.0f;
     float delayTarget = 0;
     float delay = 0;

@@ -3,13 +3,6 @@
 
 namespace {
 
-std::vector<BYTE> SaveOf(IPersistStream* persist) {
-    ComPtr<IStream> stream;
-    CreateStreamOnHGlobal(nullptr, TRUE, &stream);
-    EXPECT_EQ(S_OK, persist->Save(stream.Get(), TRUE));
-    return BytesOf(stream.Get());
-}
-
 std::vector<BYTE> ExpectedDefaultStream() {
     std::vector<BYTE> bytes;
     for (char c : std::string("00000000000 ")) {
@@ -25,7 +18,7 @@ std::vector<BYTE> ExpectedDefaultStream() {
 }
 
 TEST_F(BroadenerTest, SavingTheDefaultsGivesTheExactStream) {
-    EXPECT_EQ(ExpectedDefaultStream(), SaveOf(persist.Get()));
+    EXPECT_EQ(ExpectedDefaultStream(), SavedStream(persist.Get(), TRUE));
     ULARGE_INTEGER size{};
     EXPECT_EQ(S_OK, persist->GetSizeMax(&size));
     EXPECT_EQ(92u, size.QuadPart);
@@ -38,7 +31,7 @@ TEST_F(BroadenerTest, LoadRestoresTheParametersAndRaisesChanged) {
     params->SetOutputLevelR(-6.0f);
     params->SetPadPosition(50, 60);
     const BroadenerBlock saved = ReadBlock();
-    const std::vector<BYTE> bytes = SaveOf(persist.Get());
+    const std::vector<BYTE> bytes = SavedStream(persist.Get(), TRUE);
 
     ComPtr<IPersistStream> fresh;
     ASSERT_EQ(S_OK, CoCreateInstance(BroadenerTraits::kFilterClsid, nullptr,
@@ -51,7 +44,7 @@ TEST_F(BroadenerTest, LoadRestoresTheParametersAndRaisesChanged) {
     params->GetChanged(&changed);
     EXPECT_EQ(1, changed);
     EXPECT_EQ(S_OK, persist->IsDirty());
-    EXPECT_EQ(bytes, SaveOf(persist.Get()));
+    EXPECT_EQ(bytes, SavedStream(persist.Get(), TRUE));
 }
 
 TEST_F(BroadenerTest, ForeignOrDamagedStreamsAreRefusedAndChangeNothing) {

@@ -25,9 +25,9 @@ class GraphRunnerTest : public testing::Test {
         ASSERT_HRESULT_SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
         ASSERT_HRESULT_SUCCEEDED(CoCreateInstance(kSampleGrabber, nullptr, CLSCTX_INPROC_SERVER,
                                                   IID_PPV_ARGS(&pass_through_)));
-        format_ = TestFormat(SampleKind::kPcm, 2, 44100);
+        format_ = MakeWavFormat(SampleKind::kPcm, 2, 44100);
         samples_ = TestSamples(format_, 20000);
-        WriteWav(folder_.File(L"in.wav"), format_, samples_);
+        ASSERT_TRUE(WriteWav(folder_.File(L"in.wav"), format_, samples_));
     }
     void TearDown() override {
         pass_through_.Reset();

@@ -10,8 +10,9 @@ TEST(WavFileWriter, CommitWritesAReadableFileAndNothingElse) {
     ScratchFolder folder;
     const std::wstring target = folder.File(L"out.wav");
     for (const WavFormat& format :
-         {TestFormat(SampleKind::kPcm, 1, 8000), TestFormat(SampleKind::kPcm, 2, 44100),
-          TestFormat(SampleKind::kFloat, 1, 96000), TestFormat(SampleKind::kFloat, 2, 48000)}) {
+         {MakeWavFormat(SampleKind::kPcm, 1, 8000), MakeWavFormat(SampleKind::kPcm, 2, 44100),
+          MakeWavFormat(SampleKind::kFloat, 1, 96000),
+          MakeWavFormat(SampleKind::kFloat, 2, 48000)}) {
         SCOPED_TRACE(testing::Message() << format.bits_per_sample << "-bit x" << format.channels);
         DeleteFileW(target.c_str());
         const std::vector<uint8_t> data = TestSamples(format, 1001);
@@ -34,9 +35,9 @@ TEST(WavFileWriter, CommitWritesAReadableFileAndNothingElse) {
 TEST(WavFileWriter, DiscardKeepsTheOldTargetAndRemovesTheTemporaryFile) {
     ScratchFolder folder;
     const std::wstring target = folder.File(L"out.wav");
-    const WavFormat format = TestFormat(SampleKind::kPcm, 2, 44100);
+    const WavFormat format = MakeWavFormat(SampleKind::kPcm, 2, 44100);
     const std::vector<uint8_t> old_data = TestSamples(format, 10);
-    WriteWav(target, format, old_data);
+    ASSERT_TRUE(WriteWav(target, format, old_data));
 
     WavFileWriter writer;
     ASSERT_HRESULT_SUCCEEDED(writer.Begin(target, format));
@@ -55,18 +56,18 @@ TEST(WavFileWriter, AnUnfinishedWriterLeavesNothingBehind) {
     {
         WavFileWriter writer;
         ASSERT_HRESULT_SUCCEEDED(
-            writer.Begin(folder.File(L"out.wav"), TestFormat(SampleKind::kPcm, 1, 8000)));
+            writer.Begin(folder.File(L"out.wav"), MakeWavFormat(SampleKind::kPcm, 1, 8000)));
     }
     EXPECT_TRUE(folder.FileNames().empty());
 }
 
 TEST(WavFileWriter, OddDataLengthIsPadded) {
     ScratchFolder folder;
-    WavFormat format = TestFormat(SampleKind::kPcm, 1, 8000);
+    WavFormat format = MakeWavFormat(SampleKind::kPcm, 1, 8000);
     format.bits_per_sample = 8;
     format.block_align = 1;
     const std::vector<uint8_t> data = {1, 2, 3};
-    WriteWav(folder.File(L"odd.wav"), format, data);
+    ASSERT_TRUE(WriteWav(folder.File(L"odd.wav"), format, data));
     WinFile file;
     ASSERT_HRESULT_SUCCEEDED(file.OpenForReading(folder.File(L"odd.wav")));
     EXPECT_EQ(file.Size(), 44u + 4u);

@@ -96,18 +96,18 @@ struct PassCase {
 
 TEST_F(WavGraphTest, SourceToRendererIsBitExact) {
     const PassCase cases[] = {
-        {"16-bit mono", TestFormat(SampleKind::kPcm, 1, 22050), 10007},
-        {"16-bit stereo", TestFormat(SampleKind::kPcm, 2, 44100), 4096 * 3},
-        {"float mono", TestFormat(SampleKind::kFloat, 1, 48000), 1},
-        {"float stereo", TestFormat(SampleKind::kFloat, 2, 96000), 9000},
-        {"16-bit stereo, empty", TestFormat(SampleKind::kPcm, 2, 44100), 0},
+        {"16-bit mono", MakeWavFormat(SampleKind::kPcm, 1, 22050), 10007},
+        {"16-bit stereo", MakeWavFormat(SampleKind::kPcm, 2, 44100), 4096 * 3},
+        {"float mono", MakeWavFormat(SampleKind::kFloat, 1, 48000), 1},
+        {"float stereo", MakeWavFormat(SampleKind::kFloat, 2, 96000), 9000},
+        {"16-bit stereo, empty", MakeWavFormat(SampleKind::kPcm, 2, 44100), 0},
     };
     for (const PassCase& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
         const std::vector<uint8_t> data = TestSamples(c.format, c.frames);
-        WriteWav(folder_.File(L"in.wav"), c.format, data);
+        ASSERT_TRUE(WriteWav(folder_.File(L"in.wav"), c.format, data));
         BuildSourceToRenderer(folder_.File(L"in.wav"), folder_.File(L"out.wav"));
         RunToCompletion();
         EXPECT_EQ(renderer_->FramesWritten(), c.frames);
@@ -121,7 +121,7 @@ TEST_F(WavGraphTest, SourceToRendererIsBitExact) {
 }
 
 TEST_F(WavGraphTest, ExtensibleInputIsOfferedAsExtensible) {
-    WavFormat format = TestFormat(SampleKind::kFloat, 2, 44100);
+    WavFormat format = MakeWavFormat(SampleKind::kFloat, 2, 44100);
     format.extensible = true;
     format.valid_bits = 32;
     format.channel_mask = 3;
@@ -152,7 +152,8 @@ TEST_F(WavGraphTest, ExtensibleInputIsOfferedAsExtensible) {
 }
 
 TEST_F(WavGraphTest, RendererAnswersAsARenderer) {
-    WriteWav(folder_.File(L"in.wav"), TestFormat(SampleKind::kPcm, 1, 8000), {0, 0});
+    ASSERT_TRUE(WriteWav(folder_.File(L"in.wav"), MakeWavFormat(SampleKind::kPcm, 1, 8000),
+                         std::vector<uint8_t>{0, 0}));
     BuildSourceToRenderer(folder_.File(L"in.wav"), folder_.File(L"out.wav"));
     ComPtr<IMediaSeeking> seeking;
     ASSERT_HRESULT_SUCCEEDED(renderer_ref_.As(&seeking));
@@ -164,8 +165,8 @@ TEST_F(WavGraphTest, RendererAnswersAsARenderer) {
 }
 
 TEST_F(WavGraphTest, EndOfStreamWhilePausedCompletesOnceAfterRun) {
-    const WavFormat format = TestFormat(SampleKind::kPcm, 2, 44100);
-    WriteWav(folder_.File(L"in.wav"), format, TestSamples(format, 5000));
+    const WavFormat format = MakeWavFormat(SampleKind::kPcm, 2, 44100);
+    ASSERT_TRUE(WriteWav(folder_.File(L"in.wav"), format, TestSamples(format, 5000)));
     BuildSourceToRenderer(folder_.File(L"in.wav"), folder_.File(L"out.wav"));
     ASSERT_HRESULT_SUCCEEDED(control_->Pause());
     // The source streams while paused; wait until the whole file is in.
@@ -177,8 +178,8 @@ TEST_F(WavGraphTest, EndOfStreamWhilePausedCompletesOnceAfterRun) {
 }
 
 TEST_F(WavGraphTest, ReceiveIsRefusedWhenStoppedAndWhileFlushing) {
-    const WavFormat format = TestFormat(SampleKind::kPcm, 2, 44100);
-    WriteWav(folder_.File(L"in.wav"), format, TestSamples(format, 100));
+    const WavFormat format = MakeWavFormat(SampleKind::kPcm, 2, 44100);
+    ASSERT_TRUE(WriteWav(folder_.File(L"in.wav"), format, TestSamples(format, 100)));
     BuildSourceToRenderer(folder_.File(L"in.wav"), folder_.File(L"out.wav"));
     ComPtr<IMemInputPin> input;
     ASSERT_HRESULT_SUCCEEDED(renderer_->GetPin(0)->QueryInterface(IID_PPV_ARGS(&input)));
@@ -201,8 +202,8 @@ TEST_F(WavGraphTest, ReceiveIsRefusedWhenStoppedAndWhileFlushing) {
 }
 
 TEST_F(WavGraphTest, StoppingBeforeTheEndLeavesNoOutput) {
-    const WavFormat format = TestFormat(SampleKind::kPcm, 2, 44100);
-    WriteWav(folder_.File(L"in.wav"), format, TestSamples(format, 100));
+    const WavFormat format = MakeWavFormat(SampleKind::kPcm, 2, 44100);
+    ASSERT_TRUE(WriteWav(folder_.File(L"in.wav"), format, TestSamples(format, 100)));
     BuildSourceToRenderer(folder_.File(L"in.wav"), folder_.File(L"out.wav"));
     // Flushing makes the renderer refuse the samples, so the source never reaches its end.
     ASSERT_HRESULT_SUCCEEDED(renderer_->GetPin(0)->BeginFlush());
@@ -216,8 +217,8 @@ TEST_F(WavGraphTest, StoppingBeforeTheEndLeavesNoOutput) {
 }
 
 TEST_F(WavGraphTest, SourceRunsIntoWinesNullRenderer) {
-    const WavFormat format = TestFormat(SampleKind::kFloat, 2, 44100);
-    WriteWav(folder_.File(L"in.wav"), format, TestSamples(format, 44100));
+    const WavFormat format = MakeWavFormat(SampleKind::kFloat, 2, 44100);
+    ASSERT_TRUE(WriteWav(folder_.File(L"in.wav"), format, TestSamples(format, 44100)));
     AddSource(folder_.File(L"in.wav"));
     ComPtr<IBaseFilter> null_renderer;
     ASSERT_HRESULT_SUCCEEDED(CoCreateInstance(kNullRenderer, nullptr, CLSCTX_INPROC_SERVER,

@@ -1,5 +1,5 @@
-// Helpers for the host tests: a private scratch folder, and WAV files written and read back
-// through the host's own code.
+// Helpers for the host tests: a private scratch folder, deterministic sample bytes, and WAV
+// data read back through the host's own code.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "wav_file_writer.h"
-#include "wav_format.h"
-#include "win_file.h"
+#include "wav_fixture.h"
 
 // A new empty folder under %TEMP%, removed with its files when the object goes.
 class ScratchFolder {
@@ -45,16 +43,6 @@ class ScratchFolder {
     std::wstring path_;
 };
 
-inline WavFormat TestFormat(SampleKind kind, uint16_t channels, uint32_t rate) {
-    WavFormat format;
-    format.kind = kind;
-    format.channels = channels;
-    format.sample_rate = rate;
-    format.bits_per_sample = kind == SampleKind::kFloat ? 32 : 16;
-    format.block_align = static_cast<uint16_t>(channels * format.bits_per_sample / 8);
-    return format;
-}
-
 // Deterministic sample bytes: full-range 16-bit values, or floats in [-1, 1).
 inline std::vector<uint8_t> TestSamples(const WavFormat& format, size_t frames) {
     std::vector<uint8_t> bytes(frames * format.block_align);
@@ -73,26 +61,10 @@ inline std::vector<uint8_t> TestSamples(const WavFormat& format, size_t frames) 
     return bytes;
 }
 
-inline void WriteWav(const std::wstring& path, const WavFormat& format,
-                     const std::vector<uint8_t>& data) {
-    WavFileWriter writer;
-    ASSERT_HRESULT_SUCCEEDED(writer.Begin(path, format));
-    ASSERT_HRESULT_SUCCEEDED(writer.Append(data.data(), data.size()));
-    ASSERT_HRESULT_SUCCEEDED(writer.Commit());
-}
-
-// The data chunk of a WAV file; fails the test when the file does not parse.
+// The data chunk of a WAV file; fails the test when the file does not read.
 inline std::vector<uint8_t> ReadWavData(const std::wstring& path, WavFormat* format) {
-    WinFile file;
     std::vector<uint8_t> data;
-    WavLayout layout;
-    if (FAILED(file.OpenForReading(path)) || ParseWavFile(file, &layout) != WavError::kNone) {
-        ADD_FAILURE() << "not a readable WAV file";
-        return data;
-    }
-    *format = layout.format;
-    data.resize(static_cast<size_t>(layout.data_bytes));
-    EXPECT_EQ(file.ReadAt(layout.data_offset, data.data(), data.size()), data.size());
+    EXPECT_TRUE(ReadWav(path, format, &data)) << "not a readable WAV file";
     return data;
 }
 

@@ -22,23 +22,37 @@ PcmLayout LayoutOf(int channels) {
 
 class StereoFieldGraphTest : public ComTest {};
 
+// Creates the effect, lets `configure` set it through its interface, and expects the graph run to
+// give what `processNatively` makes of the signal.
+template <class Traits, class Sample, class Configure, class ProcessNatively>
+void ExpectConfiguredRunMatches(uint16_t channels, uint32_t rate, Configure configure,
+                                ProcessNatively processNatively) {
+    ComPtr<IBaseFilter> filter = CreateFilter(Traits::kFilterClsid);
+    ComPtr<typename Traits::Params> params;
+    ASSERT_EQ(S_OK, filter.As(&params));
+    configure(*params.Get());
+    ExpectGraphRunMatches<Sample>(filter.Get(), channels, rate, processNatively);
+}
+
+// Each case sets its controls with one generic lambda, on the filter's interface and on the
+// platform-free processing alike, which share the setter names.
 template <class Sample>
 void SumDiffCase(uint16_t channels, uint32_t rate) {
-    ComPtr<IBaseFilter> filter = CreateFilter(SumDiffTraits::kFilterClsid);
-    ComPtr<ISumDiffParams> params;
-    ASSERT_EQ(S_OK, filter.As(&params));
-    params->SetCenterPos(-30.0f);
-    params->SetSideVolume(-4.0f);
-    params->SetSmoothing(10.0f);
-    params->SetInputSwap(1);
-    params->SetOutputLevelR(-2.0f);
-    ExpectGraphRunMatches<Sample>(
-        filter.Get(), channels, rate, [](Sample* data, long bytes, int ch, int) {
+    const auto controls = [](auto& target) {
+        target.SetCenterPos(-30.0f);
+        target.SetSideVolume(-4.0f);
+        target.SetSmoothing(10.0f);
+        target.SetInputSwap(1);
+    };
+    ExpectConfiguredRunMatches<SumDiffTraits, Sample>(
+        channels, rate,
+        [&](ISumDiffParams& params) {
+            controls(params);
+            params.SetOutputLevelR(-2.0f);
+        },
+        [&](Sample* data, long bytes, int ch, int) {
             corvane::sumdiff::SumDiffDsp dsp;
-            dsp.SetCenterPos(-30.0f);
-            dsp.SetSideVolume(-4.0f);
-            dsp.SetSmoothing(10.0f);
-            dsp.SetInputSwap(1);
+            controls(dsp);
             dsp.ResetState();
             const corvane::dsp::LevelGainTable levels;
             dsp.Process(data, bytes, LayoutOf<Sample>(ch), levels.Gain(0.0f), levels.Gain(-2.0f));
@@ -65,17 +79,19 @@ void WidenerCase(uint16_t channels, uint32_t rate) {
 
 template <class Sample>
 void PanCase(uint16_t channels, uint32_t rate) {
-    ComPtr<IBaseFilter> filter = CreateFilter(PanTraits::kFilterClsid);
-    ComPtr<IPanParams> params;
-    ASSERT_EQ(S_OK, filter.As(&params));
-    params->SetPan(-50.0f);
-    params->SetVolume(-6.0f);
-    params->SetOutputLevelL(1.4f);
-    ExpectGraphRunMatches<Sample>(
-        filter.Get(), channels, rate, [](Sample* data, long bytes, int ch, int) {
+    const auto controls = [](auto& target) {
+        target.SetPan(-50.0f);
+        target.SetVolume(-6.0f);
+    };
+    ExpectConfiguredRunMatches<PanTraits, Sample>(
+        channels, rate,
+        [&](IPanParams& params) {
+            controls(params);
+            params.SetOutputLevelL(1.4f);
+        },
+        [&](Sample* data, long bytes, int ch, int) {
             corvane::pan::PanDsp dsp;
-            dsp.SetPan(-50.0f);
-            dsp.SetVolume(-6.0f);
+            controls(dsp);
             dsp.ResetState();
             const corvane::dsp::FineLevelGainTable levels;
             dsp.Process(data, bytes, LayoutOf<Sample>(ch), levels.Gain(1.4f), levels.Gain(0.0f));
@@ -84,18 +100,16 @@ void PanCase(uint16_t channels, uint32_t rate) {
 
 template <class Sample>
 void BalancerCase(uint16_t channels, uint32_t rate) {
-    ComPtr<IBaseFilter> filter = CreateFilter(BalancerTraits::kFilterClsid);
-    ComPtr<IBalancerParams> params;
-    ASSERT_EQ(S_OK, filter.As(&params));
-    params->SetRMinusLGain(100.0f);
-    params->SetRPlusLGain(20.0f);
-    ExpectGraphRunMatches<Sample>(filter.Get(), channels, rate,
-                                  [](Sample* data, long bytes, int ch, int) {
-                                      corvane::balancer::BalancerDsp dsp;
-                                      dsp.SetRMinusLGain(100.0f);
-                                      dsp.SetRPlusLGain(20.0f);
-                                      dsp.Process(data, bytes, LayoutOf<Sample>(ch), 1.0, 1.0);
-                                  });
+    const auto controls = [](auto& target) {
+        target.SetRMinusLGain(100.0f);
+        target.SetRPlusLGain(20.0f);
+    };
+    ExpectConfiguredRunMatches<BalancerTraits, Sample>(
+        channels, rate, controls, [&](Sample* data, long bytes, int ch, int) {
+            corvane::balancer::BalancerDsp dsp;
+            controls(dsp);
+            dsp.Process(data, bytes, LayoutOf<Sample>(ch), 1.0, 1.0);
+        });
 }
 
 TEST_F(StereoFieldGraphTest, SumDiffMatchesNativeProcessing) {
