@@ -59,7 +59,7 @@ class EffectFilter : public CTransInPlaceFilter,
                      public Traits::Params,
                      public CPersistStream,
                      public IEffectPresets {
-public:
+  public:
     using Params = typename Traits::Params;
     using Block = typename Traits::Block;
     static_assert(sizeof(Block) == Traits::kLayout.size, "block layout and type disagree");
@@ -103,10 +103,18 @@ public:
     }
 
     // The parameter methods every effect's interface shares.
-    STDMETHODIMP GetOutputLevelL(float* level) override { return ReadField(Traits::kLayout.levelL, level); }
-    STDMETHODIMP GetOutputLevelR(float* level) override { return ReadField(Traits::kLayout.levelR, level); }
-    STDMETHODIMP SetOutputLevelL(float level) override { return StoreLevel(Traits::kLayout.levelL, level); }
-    STDMETHODIMP SetOutputLevelR(float level) override { return StoreLevel(Traits::kLayout.levelR, level); }
+    STDMETHODIMP GetOutputLevelL(float* level) override {
+        return ReadField(Traits::kLayout.levelL, level);
+    }
+    STDMETHODIMP GetOutputLevelR(float* level) override {
+        return ReadField(Traits::kLayout.levelR, level);
+    }
+    STDMETHODIMP SetOutputLevelL(float level) override {
+        return StoreLevel(Traits::kLayout.levelL, level);
+    }
+    STDMETHODIMP SetOutputLevelR(float level) override {
+        return StoreLevel(Traits::kLayout.levelR, level);
+    }
 
     STDMETHODIMP GetPadPosition(int* xy) override {
         CAutoLock lock(&paramLock_);
@@ -153,7 +161,7 @@ public:
         return S_OK;
     }
 
-protected:
+  protected:
     EffectFilter(LPUNKNOWN outer, HRESULT* result)
         : CTransInPlaceFilter(nullptr, outer, Traits::kFilterClsid, result),
           CPersistStream(outer, result),
@@ -185,7 +193,8 @@ protected:
     }
     // `alsoUnderLock` updates the effect's working copy in the same locked step.
     template <class T, class Also = void (*)()>
-    HRESULT StoreField(std::size_t offset, T value, Also&& alsoUnderLock = [] {}) {
+    HRESULT StoreField(
+        std::size_t offset, T value, Also&& alsoUnderLock = [] {}) {
         CAutoLock lock(&paramLock_);
         FieldAt<T>(&block_, offset) = value;
         alsoUnderLock();
@@ -231,12 +240,16 @@ protected:
     }
 
     // Output levels as the streaming thread reads them: each one whole word, without the lock.
-    float StreamOutputLevelL() const { return LoadShared(FieldAt<float>(&block_, Traits::kLayout.levelL)); }
-    float StreamOutputLevelR() const { return LoadShared(FieldAt<float>(&block_, Traits::kLayout.levelR)); }
+    float StreamOutputLevelL() const {
+        return LoadShared(FieldAt<float>(&block_, Traits::kLayout.levelL));
+    }
+    float StreamOutputLevelR() const {
+        return LoadShared(FieldAt<float>(&block_, Traits::kLayout.levelR));
+    }
 
     StreamFormat format_;
 
-private:
+  private:
     // CTransInPlaceFilter
     HRESULT CheckInputType(const CMediaType* type) override { return CheckEffectInputType(type); }
 

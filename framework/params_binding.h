@@ -21,10 +21,10 @@ struct RowMethods {
     HRESULT (STDMETHODCALLTYPE I::*setHigh)(float high);
 };
 
-#define CORVANE_ROW_METHODS(Interface, Name)                                          \
-    ::corvane::RowMethods<Interface> {                                                \
-        &Interface::Get##Name, &Interface::Set##Name, &Interface::Set##Name##Low,     \
-            &Interface::Set##Name##High                                               \
+#define CORVANE_ROW_METHODS(Interface, Name)                                      \
+    ::corvane::RowMethods<Interface> {                                            \
+        &Interface::Get##Name, &Interface::Set##Name, &Interface::Set##Name##Low, \
+            &Interface::Set##Name##High                                           \
     }
 
 namespace detail {
@@ -34,22 +34,23 @@ template <class I, class... Pointers>
 HRESULT GetAxesArray(I* params, HRESULT (STDMETHODCALLTYPE I::*method)(Pointers...), int* axes) {
     return [&]<std::size_t... k>(std::index_sequence<k...>) {
         return (params->*method)((axes + k)...);
-    }(std::index_sequence_for<Pointers...>{});
+    }
+    (std::index_sequence_for<Pointers...>{});
 }
 
 template <class I, class... Ints>
-HRESULT SetAxesArray(I* params, HRESULT (STDMETHODCALLTYPE I::*method)(Ints...),
-                     const int* axes) {
+HRESULT SetAxesArray(I* params, HRESULT (STDMETHODCALLTYPE I::*method)(Ints...), const int* axes) {
     return [&]<std::size_t... k>(std::index_sequence<k...>) {
         return (params->*method)(axes[k]...);
-    }(std::index_sequence_for<Ints...>{});
+    }
+    (std::index_sequence_for<Ints...>{});
 }
 
 }  // namespace detail
 
 template <class I, std::size_t Rows>
 class BoundParams : public ParamsPort {
-public:
+  public:
     using Table = std::array<RowMethods<I>, Rows>;
 
     // Holds a reference on `params` for its lifetime.
@@ -62,7 +63,9 @@ public:
     HRESULT GetRow(int row, float* value, float* low, float* high) override {
         return (params_->*rows_[row].get)(value, low, high);
     }
-    HRESULT SetValue(int row, float value) override { return (params_->*rows_[row].setValue)(value); }
+    HRESULT SetValue(int row, float value) override {
+        return (params_->*rows_[row].setValue)(value);
+    }
     HRESULT SetLow(int row, float low) override { return (params_->*rows_[row].setLow)(low); }
     HRESULT SetHigh(int row, float high) override { return (params_->*rows_[row].setHigh)(high); }
 
@@ -84,11 +87,11 @@ public:
     HRESULT GetChanged(int* changed) override { return params_->GetChanged(changed); }
     HRESULT SetChanged(int changed) override { return params_->SetChanged(changed); }
 
-protected:
+  protected:
     // For ports that add an effect's own methods.
     I* params() const { return params_; }
 
-private:
+  private:
     I* params_;
     const Table& rows_;
 };
@@ -109,8 +112,9 @@ ParamsPort* QueryParamsPort(IUnknown* object, HRESULT* result) {
 
 // BoundParams over a fixed row table, constructible from the interface pointer alone.
 template <class I, const auto& Rows>
-class RowBoundParams final : public BoundParams<I, std::tuple_size_v<std::remove_cvref_t<decltype(Rows)>>> {
-public:
+class RowBoundParams final
+    : public BoundParams<I, std::tuple_size_v<std::remove_cvref_t<decltype(Rows)>>> {
+  public:
     explicit RowBoundParams(I* params)
         : BoundParams<I, std::tuple_size_v<std::remove_cvref_t<decltype(Rows)>>>(params, Rows) {}
 };

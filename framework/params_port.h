@@ -9,7 +9,7 @@
 namespace corvane {
 
 class ParamsPort {
-public:
+  public:
     virtual ~ParamsPort() = default;
 
     virtual int RowCount() const = 0;

@@ -20,7 +20,7 @@ CUnknown* CALLBACK CreateEffectFilter(LPUNKNOWN outer, HRESULT* result) {
 #define CORVANE_PLUGIN_MODULE(Filter, Traits, CreatePage)                                   \
     CFactoryTemplate g_Templates[] = {                                                      \
         {Traits::kFilterName, &Traits::kFilterClsid, ::corvane::CreateEffectFilter<Filter>, \
-         nullptr, &::corvane::kEffectSetup<Traits>},                                                         \
+         nullptr, &::corvane::kEffectSetup<Traits>},                                        \
         {Traits::kPageName, &Traits::kPageClsid, CreatePage, nullptr, nullptr},             \
     };                                                                                      \
     int g_cTemplates = sizeof(g_Templates) / sizeof(g_Templates[0])

@@ -35,7 +35,8 @@ std::uint32_t Adler32(const std::vector<std::uint8_t>& data) {
 }
 
 void PutBigEndian(std::vector<std::uint8_t>* out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out->push_back(static_cast<std::uint8_t>(value >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out->push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 void PutChunk(std::vector<std::uint8_t>* out, const char type[4],

@@ -9,7 +9,7 @@
 #include "framework/row_methods.h"
 
 class BroadenerFilter final : public corvane::EffectFilter<BroadenerTraits> {
-public:
+  public:
     BroadenerFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
     STDMETHODIMP GetPadAxes(int* sLevel, int* lowCut) override {
@@ -21,7 +21,7 @@ public:
     CORVANE_IMPLEMENT_ROW(SLevel, 0)
     CORVANE_IMPLEMENT_ROW(LowCut, 1)
 
-private:
+  private:
     void OnValueSet(int row, float value) override;
     void ResetState() override { dsp_.ResetState(); }
     void UpdateCoefficients() override { dsp_.UpdateCoefficients(format_.sampleRate.Load()); }

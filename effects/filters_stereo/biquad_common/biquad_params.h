@@ -22,7 +22,7 @@
 #include "framework/params_interface.h"
 
 // The methods both shapes declare after their first three, in this order.
-#define CORVANE_BIQUAD_COMMON_METHODS  \
+#define CORVANE_BIQUAD_COMMON_METHODS      \
     CORVANE_DECLARE_ROW_SETTERS(Frequency) \
     CORVANE_DECLARE_ROW(QFactor)           \
     CORVANE_DECLARE_ROW(Smoothing)         \

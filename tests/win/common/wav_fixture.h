@@ -17,7 +17,8 @@ inline std::wstring TempWavPath(const wchar_t* name) {
 }
 
 template <class Sample>
-bool WriteWav(const std::wstring& path, const WavFormat& format, const std::vector<Sample>& samples) {
+bool WriteWav(const std::wstring& path, const WavFormat& format,
+              const std::vector<Sample>& samples) {
     WavFileWriter writer;
     return SUCCEEDED(writer.Begin(path, format)) &&
            SUCCEEDED(writer.Append(samples.data(), samples.size() * sizeof(Sample))) &&

@@ -6,9 +6,24 @@ namespace {
 
 // Slots after the three IUnknown methods, in the interface's contract order.
 enum Slot {
-    kGetPadAxes = 3, kSetPadAxes, kGetSLevel, kSetSLevel, kSetSLevelLow, kSetSLevelHigh,
-    kGetLowCut, kSetLowCut, kSetLowCutLow, kSetLowCutHigh, kGetOutputLevelL, kSetOutputLevelL,
-    kGetOutputLevelR, kSetOutputLevelR, kGetPadPosition, kSetPadPosition, kGetChanged, kSetChanged
+    kGetPadAxes = 3,
+    kSetPadAxes,
+    kGetSLevel,
+    kSetSLevel,
+    kSetSLevelLow,
+    kSetSLevelHigh,
+    kGetLowCut,
+    kSetLowCut,
+    kSetLowCutLow,
+    kSetLowCutHigh,
+    kGetOutputLevelL,
+    kSetOutputLevelL,
+    kGetOutputLevelR,
+    kSetOutputLevelR,
+    kGetPadPosition,
+    kSetPadPosition,
+    kGetChanged,
+    kSetChanged
 };
 
 template <class... Args>

@@ -47,7 +47,7 @@ struct Replay {
 };
 
 class BroadenerStreamingTest : public BroadenerTest {
-public:
+  public:
     void SetUp() override {
         BroadenerTest::SetUp();
         ASSERT_EQ(S_OK, CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER,
@@ -60,8 +60,10 @@ public:
         ComPtr<IMediaFilter> clock;
         graph.As(&clock);
         clock->SetSyncSource(nullptr);
-        ASSERT_EQ(S_OK, graph->ConnectDirect(&source->pin, PinOf(filter.Get(), PINDIR_INPUT).Get(), nullptr));
-        ASSERT_EQ(S_OK, graph->ConnectDirect(PinOf(filter.Get(), PINDIR_OUTPUT).Get(), &sink->pin, nullptr));
+        ASSERT_EQ(S_OK, graph->ConnectDirect(&source->pin, PinOf(filter.Get(), PINDIR_INPUT).Get(),
+                                             nullptr));
+        ASSERT_EQ(S_OK, graph->ConnectDirect(PinOf(filter.Get(), PINDIR_OUTPUT).Get(), &sink->pin,
+                                             nullptr));
         ASSERT_EQ(S_OK, graph.As(&control));
     }
     void TearDown() override {
@@ -133,7 +135,7 @@ TEST_F(BroadenerStreamingTest, EveryStartResetsTheEffect) {
 
 // A graph that only records the reconnections a filter asks for.
 class RecordingGraph : public IFilterGraph {
-public:
+  public:
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
         if (iid == IID_IUnknown || iid == IID_IFilterGraph) {
             *object = static_cast<IFilterGraph*>(this);

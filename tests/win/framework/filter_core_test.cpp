@@ -15,9 +15,9 @@ ULONG CountOf(IUnknown* object) {
 
 TEST_F(BroadenerTest, InterfacesShareOneReferenceCount) {
     const ULONG before = CountOf(filter.Get());
-    const IID* iids[] = {&IID_IBroadenerParams, &IID_ISpecifyPropertyPages, &IID_IPersistStream,
-                         &IID_IEffectPresets, &IID_IBaseFilter, &IID_IMediaFilter,
-                         &IID_IPersist, &IID_IUnknown};
+    const IID* iids[] = {
+        &IID_IBroadenerParams, &IID_ISpecifyPropertyPages, &IID_IPersistStream, &IID_IEffectPresets,
+        &IID_IBaseFilter,      &IID_IMediaFilter,          &IID_IPersist,       &IID_IUnknown};
     std::vector<ComPtr<IUnknown>> held;
     for (const IID* iid : iids) {
         ComPtr<IUnknown> object;
@@ -80,19 +80,49 @@ TEST_F(BroadenerTest, AcceptsOnlyAudioItCanWalk) {
     const TypeCase cases[] = {
         {"16-bit stereo PCM", MEDIATYPE_Audio, WAVE_FORMAT_PCM, 2, 44100, 16, 18, FALSE, {}, true},
         {"float mono, odd tag", MEDIATYPE_Audio, 0x1234, 1, 8000, 32, 16, FALSE, {}, true},
-        {"extensible float", MEDIATYPE_Audio, WAVE_FORMAT_EXTENSIBLE, 2, 96000, 32, 40, FALSE, ieee, true},
-        {"extensible 16-bit", MEDIATYPE_Audio, WAVE_FORMAT_EXTENSIBLE, 2, 48000, 16, 40, FALSE, pcm, true},
+        {"extensible float", MEDIATYPE_Audio, WAVE_FORMAT_EXTENSIBLE, 2, 96000, 32, 40, FALSE, ieee,
+         true},
+        {"extensible 16-bit", MEDIATYPE_Audio, WAVE_FORMAT_EXTENSIBLE, 2, 48000, 16, 40, FALSE, pcm,
+         true},
         {"24-bit", MEDIATYPE_Audio, WAVE_FORMAT_PCM, 2, 44100, 24, 18, FALSE, {}, false},
         {"8-bit", MEDIATYPE_Audio, WAVE_FORMAT_PCM, 2, 44100, 8, 18, FALSE, {}, false},
         {"14-byte format", MEDIATYPE_Audio, WAVE_FORMAT_PCM, 2, 44100, 16, 14, FALSE, {}, false},
-        {"temporally compressed", MEDIATYPE_Audio, WAVE_FORMAT_PCM, 2, 44100, 16, 18, TRUE, {}, false},
+        {"temporally compressed",
+         MEDIATYPE_Audio,
+         WAVE_FORMAT_PCM,
+         2,
+         44100,
+         16,
+         18,
+         TRUE,
+         {},
+         false},
         {"video", MEDIATYPE_Video, WAVE_FORMAT_PCM, 2, 44100, 16, 18, FALSE, {}, false},
         {"no channels", MEDIATYPE_Audio, WAVE_FORMAT_PCM, 0, 44100, 16, 18, FALSE, {}, false},
         {"six channels", MEDIATYPE_Audio, WAVE_FORMAT_PCM, 6, 44100, 16, 18, FALSE, {}, false},
         {"rate 0", MEDIATYPE_Audio, WAVE_FORMAT_PCM, 2, 0, 16, 18, FALSE, {}, false},
-        {"rate above 2^31-1", MEDIATYPE_Audio, WAVE_FORMAT_PCM, 2, 0x80000000u, 16, 18, FALSE, {}, false},
-        {"32-bit integer PCM", MEDIATYPE_Audio, WAVE_FORMAT_PCM, 2, 44100, 32, 18, FALSE, {}, false},
-        {"extensible 32-bit PCM", MEDIATYPE_Audio, WAVE_FORMAT_EXTENSIBLE, 2, 44100, 32, 40, FALSE, pcm, false},
+        {"rate above 2^31-1",
+         MEDIATYPE_Audio,
+         WAVE_FORMAT_PCM,
+         2,
+         0x80000000u,
+         16,
+         18,
+         FALSE,
+         {},
+         false},
+        {"32-bit integer PCM",
+         MEDIATYPE_Audio,
+         WAVE_FORMAT_PCM,
+         2,
+         44100,
+         32,
+         18,
+         FALSE,
+         {},
+         false},
+        {"extensible 32-bit PCM", MEDIATYPE_Audio, WAVE_FORMAT_EXTENSIBLE, 2, 44100, 32, 40, FALSE,
+         pcm, false},
     };
     ComPtr<IPin> input = InputPinOf(filter.Get());
     ASSERT_TRUE(input);
@@ -161,9 +191,9 @@ TEST_F(BroadenerTest, RegistrationNamesBothClassesAndTheMapperEntry) {
                                      IID_IFilterMapper2, &mapper));
     ComPtr<IEnumMoniker> found;
     GUID audio[2] = {MEDIATYPE_Audio, GUID_NULL};
-    ASSERT_EQ(S_OK, mapper->EnumMatchingFilters(&found, 0, FALSE, 0, TRUE, 1, audio, nullptr,
-                                                nullptr, FALSE, FALSE, 0, nullptr, nullptr,
-                                                nullptr));
+    ASSERT_EQ(S_OK,
+              mapper->EnumMatchingFilters(&found, 0, FALSE, 0, TRUE, 1, audio, nullptr, nullptr,
+                                          FALSE, FALSE, 0, nullptr, nullptr, nullptr));
     bool listed = false;
     for (ComPtr<IMoniker> moniker; found->Next(1, &moniker, nullptr) == S_OK; moniker.Reset()) {
         LPOLESTR name = nullptr;
@@ -196,7 +226,8 @@ TEST_F(BroadenerTest, UnregistrationRemovesEverythingAndRegistrationRestoresIt) 
     const HMODULE library = LoadLibraryA((std::string(directory) + "\\broadener.dll").c_str());
     ASSERT_TRUE(library);
     auto entry = [&](const char* name) {
-        return reinterpret_cast<ServerEntry>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+        return reinterpret_cast<ServerEntry>(
+            reinterpret_cast<void*>(GetProcAddress(library, name)));
     };
     const ServerEntry unregister = entry("DllUnregisterServer");
     const ServerEntry reregister = entry("DllRegisterServer");

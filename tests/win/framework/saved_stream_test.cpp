@@ -34,8 +34,8 @@ TEST_F(BroadenerTest, LoadRestoresTheParametersAndRaisesChanged) {
     const std::vector<BYTE> bytes = SavedStream(persist.Get(), TRUE);
 
     ComPtr<IPersistStream> fresh;
-    ASSERT_EQ(S_OK, CoCreateInstance(BroadenerTraits::kFilterClsid, nullptr,
-                                     CLSCTX_INPROC_SERVER, IID_IPersistStream, &fresh));
+    ASSERT_EQ(S_OK, CoCreateInstance(BroadenerTraits::kFilterClsid, nullptr, CLSCTX_INPROC_SERVER,
+                                     IID_IPersistStream, &fresh));
     ASSERT_EQ(S_OK, fresh->Load(StreamOver(bytes).Get()));
     persist = fresh;
     ASSERT_EQ(S_OK, fresh.As(&params));
@@ -64,7 +64,9 @@ TEST_F(BroadenerTest, ForeignOrDamagedStreamsAreRefusedAndChangeNothing) {
         bytes.insert(bytes.end(), 16, 0);
         return bytes;
     };
-    auto cutAt = [&](size_t length) { return std::vector<BYTE>(good.begin(), good.begin() + length); };
+    auto cutAt = [&](size_t length) {
+        return std::vector<BYTE>(good.begin(), good.begin() + length);
+    };
     const std::pair<const char*, std::vector<BYTE>> cases[] = {
         {"check value is the remaining length", withCheckValue(68)},
         {"another effect's IID", withIidByte(0x80)},

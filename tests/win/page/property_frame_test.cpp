@@ -55,13 +55,14 @@ TEST(PropertyFrame, ShowsTheRegisteredFiltersPageAndCloses) {
     ASSERT_EQ(S_OK, CoCreateInstance(BroadenerTraits::kFilterClsid, nullptr, CLSCTX_INPROC_SERVER,
                                      IID_IUnknown, reinterpret_cast<void**>(&filter)));
     IBroadenerParams* params = nullptr;
-    ASSERT_EQ(S_OK, filter->QueryInterface(IID_IBroadenerParams, reinterpret_cast<void**>(&params)));
+    ASSERT_EQ(S_OK,
+              filter->QueryInterface(IID_IBroadenerParams, reinterpret_cast<void**>(&params)));
     params->SetSLevel(1.25f);
 
     CLSID page = BroadenerTraits::kPageClsid;
     SetTimer(nullptr, 0, 300, InspectAndClose);
-    EXPECT_EQ(S_OK, OleCreatePropertyFrame(nullptr, 0, 0, L"broadener", 1, &filter, 1, &page, 0,
-                                           0, nullptr));
+    EXPECT_EQ(S_OK, OleCreatePropertyFrame(nullptr, 0, 0, L"broadener", 1, &filter, 1, &page, 0, 0,
+                                           nullptr));
     EXPECT_EQ("1.25", g_valueText);
 
     float value = 0, low = 0, high = 0;
