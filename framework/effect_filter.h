@@ -1,7 +1,8 @@
-// EffectFilter: the in-place audio effect filter that every plug-in instantiates once. It owns
-// the parameter block and its lock, the dirty and changed flags, the stream format, the COM
-// interfaces (property pages, parameters, saved stream, presets) and the streaming entry; the
-// plug-in supplies its identity, block, presets, setter side effects and processing.
+// EffectFilter: the in-place audio effect filter that every plug-in instantiates once. On top of
+// its parameter side (EffectParams: the block, the lock, the changed flag) it owns the dirty
+// flag, the stream format, the COM interfaces (property pages, parameters, saved stream,
+// presets) and the streaming entry; the plug-in supplies its identity, block, presets, setter
+// side effects and processing.
 //
 // A plug-in's traits provide:
 //   Params, Block                        its interface and parameter block types
@@ -22,6 +23,7 @@
 #include <span>
 
 #include "framework/apply_block.h"
+#include "framework/effect_params.h"
 #include "framework/effect_setup.h"
 #include "framework/ieffect_presets.h"
 #include "framework/param_block.h"
@@ -31,15 +33,6 @@
 #include "framework/stream_format.h"
 
 namespace corvane {
-
-template <class Traits>
-constexpr int InitialChangedOf() {
-    if constexpr (requires { Traits::kInitialChanged; }) {
-        return Traits::kInitialChanged;
-    } else {
-        return 0;
-    }
-}
 
 template <class Traits>
 constexpr std::span<const int> ApplyOrderOf() {
@@ -56,13 +49,12 @@ void CopyPresetName(const char* ansiName, WCHAR* name, int length);
 template <class Traits>
 class EffectFilter : public CTransInPlaceFilter,
                      public ISpecifyPropertyPages,
-                     public Traits::Params,
+                     public EffectParams<Traits>,
                      public CPersistStream,
                      public IEffectPresets {
   public:
     using Params = typename Traits::Params;
     using Block = typename Traits::Block;
-    static_assert(sizeof(Block) == Traits::kLayout.size, "block layout and type disagree");
 
     DECLARE_IUNKNOWN
 
@@ -102,46 +94,6 @@ class EffectFilter : public CTransInPlaceFilter,
         return S_OK;
     }
 
-    // The parameter methods every effect's interface shares.
-    STDMETHODIMP GetOutputLevelL(float* level) override {
-        return ReadField(Traits::kLayout.levelL, level);
-    }
-    STDMETHODIMP GetOutputLevelR(float* level) override {
-        return ReadField(Traits::kLayout.levelR, level);
-    }
-    STDMETHODIMP SetOutputLevelL(float level) override {
-        return StoreLevel(Traits::kLayout.levelL, level);
-    }
-    STDMETHODIMP SetOutputLevelR(float level) override {
-        return StoreLevel(Traits::kLayout.levelR, level);
-    }
-
-    STDMETHODIMP GetPadPosition(int* xy) override {
-        CAutoLock lock(&paramLock_);
-        xy[0] = FieldAt<std::int32_t>(&block_, Traits::kLayout.padX);
-        xy[1] = FieldAt<std::int32_t>(&block_, Traits::kLayout.padY);
-        return S_OK;
-    }
-    STDMETHODIMP SetPadPosition(int x, int y) override {
-        CAutoLock lock(&paramLock_);
-        FieldAt<std::int32_t>(&block_, Traits::kLayout.padX) = x;
-        FieldAt<std::int32_t>(&block_, Traits::kLayout.padY) = y;
-        SetDirty(TRUE);
-        return S_OK;
-    }
-
-    STDMETHODIMP GetChanged(int* changed) override {
-        CAutoLock lock(&paramLock_);
-        *changed = changed_.Load();
-        return S_OK;
-    }
-    STDMETHODIMP SetChanged(int changed) override {
-        CAutoLock lock(&paramLock_);
-        changed_.Store(changed);
-        SetDirty(TRUE);
-        return S_OK;
-    }
-
     // IEffectPresets
     STDMETHODIMP GetPresetCount(int* count) override {
         if (!count) return E_POINTER;
@@ -164,8 +116,7 @@ class EffectFilter : public CTransInPlaceFilter,
   protected:
     EffectFilter(LPUNKNOWN outer, HRESULT* result)
         : CTransInPlaceFilter(nullptr, outer, Traits::kFilterClsid, result),
-          CPersistStream(outer, result),
-          block_(Traits::kDefaults) {}
+          CPersistStream(outer, result) {}
 
     // The effect's reset: clears its histories, snaps the glided values it names and zeroes
     // its smoother countdown. Runs on StartStreaming and on every discontinuity.
@@ -174,82 +125,17 @@ class EffectFilter : public CTransInPlaceFilter,
     virtual void UpdateCoefficients() {}
     // Walks one buffer in place; the format is walkable and `length` lies within the sample.
     virtual void Process(BYTE* data, long length) = 0;
-    // A row's value setter also updates the effect's working copy or targets; under the lock.
-    virtual void OnValueSet(int row, float value) = 0;
     // The connected stream's rate changed; effects whose targets depend on it redesign them
     // from the stored values. Under the lock.
     virtual void OnSampleRateChanged() {}
-    // The stored value of a row, for hooks that already hold the lock.
-    float StoredValue(int row) const { return FieldAt<float>(&block_, Traits::kLayout.value[row]); }
     // Sets the effect-specific words of a block being applied, through the effect's setters.
     virtual void ApplyExtraWords(const Block& /*block*/) {}
-
-    // Locked access to one 32-bit word of the block, for the effect-specific words.
-    template <class T>
-    HRESULT ReadField(std::size_t offset, T* value) {
-        CAutoLock lock(&paramLock_);
-        *value = FieldAt<T>(&block_, offset);
-        return S_OK;
-    }
-    // `alsoUnderLock` updates the effect's working copy in the same locked step.
-    template <class T, class Also = void (*)()>
-    HRESULT StoreField(
-        std::size_t offset, T value, Also&& alsoUnderLock = [] {}) {
-        CAutoLock lock(&paramLock_);
-        FieldAt<T>(&block_, offset) = value;
-        alsoUnderLock();
-        SetDirty(TRUE);
-        return S_OK;
-    }
-
-    // For getters that mark the filter dirty in some effects.
-    void MarkDirty() {
-        CAutoLock lock(&paramLock_);
-        SetDirty(TRUE);
-    }
-
-    // Bodies of the per-row methods and of the pad-axis methods, which differ in arity.
-    HRESULT GetRowImpl(int row, float* value, float* low, float* high) {
-        CAutoLock lock(&paramLock_);
-        *value = FieldAt<float>(&block_, Traits::kLayout.value[row]);
-        *low = FieldAt<float>(&block_, Traits::kLayout.low[row]);
-        *high = FieldAt<float>(&block_, Traits::kLayout.high[row]);
-        return S_OK;
-    }
-    HRESULT SetValueImpl(int row, float value) {
-        CAutoLock lock(&paramLock_);
-        FieldAt<float>(&block_, Traits::kLayout.value[row]) = value;
-        OnValueSet(row, value);
-        SetDirty(TRUE);
-        return S_OK;
-    }
-    HRESULT SetLowImpl(int row, float low) { return StoreField(Traits::kLayout.low[row], low); }
-    HRESULT SetHighImpl(int row, float high) { return StoreField(Traits::kLayout.high[row], high); }
-    HRESULT GetPadAxesImpl(std::initializer_list<int*> axes) {
-        CAutoLock lock(&paramLock_);
-        int row = 0;
-        for (int* axis : axes) *axis = FieldAt<PadAxis>(&block_, Traits::kLayout.axis[row++]);
-        return S_OK;
-    }
-    HRESULT SetPadAxesImpl(std::initializer_list<int> axes) {
-        CAutoLock lock(&paramLock_);
-        int row = 0;
-        for (int axis : axes) FieldAt<PadAxis>(&block_, Traits::kLayout.axis[row++]) = axis;
-        if (Traits::kPadAxesMarkDirty) SetDirty(TRUE);
-        return S_OK;
-    }
-
-    // Output levels as the streaming thread reads them: each one whole word, without the lock.
-    float StreamOutputLevelL() const {
-        return LoadShared(FieldAt<float>(&block_, Traits::kLayout.levelL));
-    }
-    float StreamOutputLevelR() const {
-        return LoadShared(FieldAt<float>(&block_, Traits::kLayout.levelR));
-    }
 
     StreamFormat format_;
 
   private:
+    void MarkDirtyUnderLock() override { SetDirty(TRUE); }
+
     // CTransInPlaceFilter
     HRESULT CheckInputType(const CMediaType* type) override { return CheckEffectInputType(type); }
 
@@ -257,7 +143,7 @@ class EffectFilter : public CTransInPlaceFilter,
         const int previousRate = format_.sampleRate.Load();
         format_.Record(*type);
         if (format_.sampleRate.Load() != previousRate) {
-            CAutoLock lock(&paramLock_);
+            CAutoLock lock(&this->ParamLock());
             OnSampleRateChanged();
         }
         CTransInPlaceFilter::SetMediaType(direction, type);
@@ -291,11 +177,7 @@ class EffectFilter : public CTransInPlaceFilter,
     int SizeMax() override { return SavedStreamSizeMax(sizeof(Block)); }
 
     HRESULT WriteToStream(IStream* stream) override {
-        Block copy;
-        {
-            CAutoLock lock(&paramLock_);
-            copy = block_;
-        }
+        const Block copy = this->Snapshot();
         return WriteSavedStream(stream, Traits::kParamsIid, &copy, sizeof(copy));
     }
 
@@ -313,7 +195,7 @@ class EffectFilter : public CTransInPlaceFilter,
         BoundParams<Params, Traits::kRows.size()> own(static_cast<Params*>(this), Traits::kRows);
         ApplyBlock(own, Traits::kLayout, block, ApplyOrderOf<Traits>(),
                    [&] { ApplyExtraWords(*block); });
-        changed_.Store(1);
+        this->RaiseChanged();
     }
 
     void RequestReconnectIfTypesDiffer(const CMediaType& outputType) {
@@ -333,16 +215,6 @@ class EffectFilter : public CTransInPlaceFilter,
         return index >= 0 && index < static_cast<int>(Traits::kPresets.size());
     }
 
-    HRESULT StoreLevel(std::size_t offset, float level) {
-        CAutoLock lock(&paramLock_);
-        StoreShared(FieldAt<float>(&block_, offset), level);
-        SetDirty(TRUE);
-        return S_OK;
-    }
-
-    CCritSec paramLock_;
-    Block block_;
-    SharedInt changed_{InitialChangedOf<Traits>()};
     bool reconnecting_ = false;
 };
 
