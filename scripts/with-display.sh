@@ -22,5 +22,9 @@ if [ -z "${DISPLAY:-}" ] || [ "${CORVANE_PRIVATE_DISPLAY:-1}" = 1 ]; then
     export DISPLAY=":$(head -n1 "$display_file")"
     rm -f "$display_file"
 fi
+# A session started without this display (by registration, say) would keep it from the
+# command's windows: end it and start one here.
+wineserver -k >/dev/null 2>&1 || true
+wineserver -w >/dev/null 2>&1 || true
 wineserver -p >/dev/null 2>&1
 "$@"
