@@ -41,7 +41,7 @@ HRESULT EffectPropertyPage::OnConnect(IUnknown* object) {
     params_.reset();
     HRESULT result = E_NOINTERFACE;
     std::unique_ptr<ParamsPort> port(description_.bindParams(object, &result));
-    if (!port) return FAILED(result) ? result : E_NOINTERFACE;
+    if (!port) return result == E_OUTOFMEMORY ? E_OUTOFMEMORY : E_NOINTERFACE;
     // A port for another row count would index past one of the two row tables.
     if (port->RowCount() != RowCount()) return E_NOINTERFACE;
     params_ = std::move(port);
