@@ -17,9 +17,10 @@ ButterworthDesign ButterworthCutBelow(float cutoffHz, int sampleRate) noexcept {
         f = hi;
     }
     const float w = static_cast<float>(f * 6.283185307179586 / fs);
-    const double s = std::sin(w) / std::sqrt(2.0);
+    // The rounded w is widened again: the sine and cosine are taken in double.
+    const double s = std::sin(static_cast<double>(w)) / std::sqrt(2.0);
     const double beta = 0.5 * (1.0 - s) / (1.0 + s);
-    const double gamma = (0.5 + beta) * std::cos(w);
+    const double gamma = (0.5 + beta) * std::cos(static_cast<double>(w));
     const double alpha = (0.5 + beta + gamma) * 0.25;
     return {static_cast<float>(alpha), static_cast<float>(beta), static_cast<float>(gamma)};
 }

@@ -30,8 +30,7 @@ struct ControlSmoother {
     }
 
     float Glide(float value, float target) const noexcept {
-        return static_cast<float>(static_cast<double>(k) * target +
-                                  static_cast<double>(complement) * value);
+        return k * target + complement * value;
     }
 };
 

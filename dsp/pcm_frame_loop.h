@@ -34,7 +34,7 @@ struct FrameLoopSettings {
 
 // NaN-safe saturating conversion of a result to a 16-bit sample, truncating toward zero.
 inline std::int16_t ToPcm16(float y, float outputScale) noexcept {
-    const double v = static_cast<double>(y) * outputScale;
+    const float v = y * outputScale;
     if (v > 32767.0) return 32767;
     if (v < -32768.0) return -32768;
     if (v != v) return 0;

@@ -80,10 +80,12 @@ class EffectParams : public Traits::Params {
     float StoredValue(int row) const { return FieldAt<float>(&block_, Traits::kLayout.value[row]); }
 
     // Locked access to one 32-bit word of the block, for the effect-specific words.
+    // `markDirty`: for the getters that mark the filter dirty in some effects.
     template <class T>
-    HRESULT ReadField(std::size_t offset, T* value) {
+    HRESULT ReadField(std::size_t offset, T* value, bool markDirty = false) {
         CAutoLock lock(&paramLock_);
         *value = FieldAt<T>(&block_, offset);
+        if (markDirty) MarkDirtyUnderLock();
         return S_OK;
     }
     // `alsoUnderLock` updates the effect's working copy in the same locked step.
@@ -97,18 +99,14 @@ class EffectParams : public Traits::Params {
         return S_OK;
     }
 
-    // For getters that mark the filter dirty in some effects.
-    void MarkDirty() {
-        CAutoLock lock(&paramLock_);
-        MarkDirtyUnderLock();
-    }
 
     // Bodies of the per-row methods and of the pad-axis methods, which differ in arity.
-    HRESULT GetRowImpl(int row, float* value, float* low, float* high) {
+    HRESULT GetRowImpl(int row, float* value, float* low, float* high, bool markDirty = false) {
         CAutoLock lock(&paramLock_);
         *value = FieldAt<float>(&block_, Traits::kLayout.value[row]);
         *low = FieldAt<float>(&block_, Traits::kLayout.low[row]);
         *high = FieldAt<float>(&block_, Traits::kLayout.high[row]);
+        if (markDirty) MarkDirtyUnderLock();
         return S_OK;
     }
     HRESULT SetValueImpl(int row, float value) {

@@ -82,7 +82,11 @@ PadAxis ParameterRow::Axis() const {
     return PadAxis::kNone;
 }
 
-void ParameterRow::CycleAxis() { axis = (static_cast<int>(Axis()) + 1) % 3; }
+// (axis + 1) mod 3, for any value a stream may have stored.
+void ParameterRow::CycleAxis() {
+    const long long next = (static_cast<long long>(axis) + 1) % 3;
+    axis = static_cast<int>(next < 0 ? next + 3 : next);
+}
 
 void ParameterRow::ShowAxisImage(const AxisImages& images) const {
     SendMessage(axisButton_, BM_SETIMAGE, IMAGE_BITMAP,

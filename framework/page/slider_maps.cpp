@@ -27,7 +27,8 @@ int RowSliderPosition(float value, float low, float high) {
 }
 
 float RowSliderValue(int position, float low, float high) {
-    return low + (high - low) * static_cast<float>(position) * 0.001f;
+    const float span = (high - low) * static_cast<float>(position);
+    return static_cast<float>(low + span * 0.001);
 }
 
 int FaderPosition(float levelDb) {
@@ -36,8 +37,8 @@ int FaderPosition(float levelDb) {
 }
 
 float FaderLevel(int position) {
-    return kFaderTopDb +
-           (kFaderBottomDb - kFaderTopDb) * static_cast<float>(position) * (1.0f / kFaderTop);
+    const float span = (kFaderBottomDb - kFaderTopDb) * static_cast<float>(position);
+    return static_cast<float>(kFaderTopDb + span * (1.0 / kFaderTop));
 }
 
 int PadPointerPosition(int offset, int extent) {

@@ -98,8 +98,9 @@ HRESULT RegisterAll(BOOL bRegister) {
         const HRESULT hr = ModulePath(path);
         if (FAILED(hr)) return hr;
     }
-    for (int i = 0; i < g_cTemplates; ++i) {
-        const CFactoryTemplate& entry = g_Templates[i];
+    // Unregistration undoes registration in reverse.
+    for (int n = 0; n < g_cTemplates; ++n) {
+        const CFactoryTemplate& entry = g_Templates[bRegister ? n : g_cTemplates - 1 - n];
         // The mapper needs the class key to exist; unregistering removes it last.
         HRESULT hr = bRegister ? WriteServerKeys(entry, path) : S_OK;
         if (SUCCEEDED(hr)) hr = SetupClass(entry, bRegister);

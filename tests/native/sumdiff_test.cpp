@@ -94,14 +94,15 @@ TEST(SumDiff, EachSwapCombinationGivesItsFormula) {
         auto effect = Settled(30.0f, -3.0f);
         effect->SetInputSwap(row.inputSwap);
         effect->SetOutputSwap(row.outputSwap);
-        const MatrixWeights w = effect->targets();
+        std::vector<float> frame{l, r};
+        RunBuffer(*effect, frame);
+        // The frame's own update glides the weights once, in float, before the matrix runs.
+        const MatrixWeights w = effect->state().smoothed;
         const float inL = static_cast<float>(l + 1e-25), inR = static_cast<float>(r + 1e-25);
         const float m = row.inputSwap ? inR : inL;
         const float s = w.sideGain * (row.inputSwap ? inL : inR);
         const float expectedL = (row.outputSwap ? m - s : m + s) * w.cosine;
         const float expectedR = (row.outputSwap ? m + s : m - s) * w.sine;
-        std::vector<float> frame{l, r};
-        RunBuffer(*effect, frame);
         EXPECT_EQ(frame[0], expectedL) << row.inputSwap << row.outputSwap;
         EXPECT_EQ(frame[1], expectedR) << row.inputSwap << row.outputSwap;
     }
@@ -202,6 +203,18 @@ TEST(SumDiff, OutputDoesNotDependOnBufferSizes) {
     };
     test::ExpectSameOutputForEverySplit<std::int16_t>(source, make, run);
     test::ExpectSameOutputForEverySplit<float>(source, make, run);
+}
+
+TEST(SumDiff, ANonFiniteTargetDoesNotSurviveAReset) {
+    auto effect = Settled(0.0f, 0.0f);
+    effect->SetSideVolume(1000.0f);  // an infinite side gain, as a stream may bring
+    effect->SetCenterPos(std::numeric_limits<float>::quiet_NaN());
+    effect->ResetState();
+    effect->SetSideVolume(0.0f);
+    effect->SetCenterPos(0.0f);
+    auto buffer = TestStereo(4000);
+    RunBuffer(*effect, buffer);
+    for (float sample : buffer) ASSERT_TRUE(std::isfinite(sample));
 }
 
 }  // namespace

@@ -23,8 +23,7 @@ class PanFilter final : public corvane::EffectFilter<PanTraits> {
 
     // Reading the spare triple marks the filter dirty.
     STDMETHODIMP GetSpare(float* value, float* low, float* high) override {
-        MarkDirty();
-        return GetRowImpl(kSpareRow, value, low, high);
+        return GetRowImpl(kSpareRow, value, low, high, /*markDirty=*/true);
     }
     STDMETHODIMP SetSpare(float value) override { return SetValueImpl(kSpareRow, value); }
     STDMETHODIMP SetSpareLow(float low) override { return SetLowImpl(kSpareRow, low); }

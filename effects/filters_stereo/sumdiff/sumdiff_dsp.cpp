@@ -77,18 +77,23 @@ MatrixWeights SumDiffDsp::targets() const noexcept {
             controls_.sineTarget.Load()};
 }
 
+// The targets, with a non-finite one (from a stream) replaced by the value now in use, so that
+// neither a glide nor a reset carries it into the weights.
+MatrixWeights SumDiffDsp::FiniteTargets() const noexcept {
+    const MatrixWeights loaded = targets();
+    const MatrixWeights& now = state_.smoothed;
+    return {dsp::FiniteOr(loaded.sideGain, now.sideGain), dsp::FiniteOr(loaded.cosine, now.cosine),
+            dsp::FiniteOr(loaded.sine, now.sine)};
+}
+
 void SumDiffDsp::ResetState() noexcept {
-    state_.smoothed = targets();
+    state_.smoothed = FiniteTargets();
     state_.smoother.countdown = 0;
 }
 
 void SumDiffDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                          double gainR) noexcept {
-    const MatrixWeights loaded = targets();
-    const MatrixWeights& now = state_.smoothed;
-    const MatrixWeights held = {dsp::FiniteOr(loaded.sideGain, now.sideGain),
-                                dsp::FiniteOr(loaded.cosine, now.cosine),
-                                dsp::FiniteOr(loaded.sine, now.sine)};
+    const MatrixWeights held = FiniteTargets();
     state_.smoother.period = controls_.period.Load();
     SumDiffKernel kernel(state_, held, controls_.inputSwap.Load() == 1,
                          controls_.outputSwap.Load() == 1);

@@ -65,6 +65,7 @@ class SumDiffDsp {
 
   private:
     void Retarget() noexcept;
+    MatrixWeights FiniteTargets() const noexcept;
 
     float centerPos_ = 0.0f;
     float sideVolume_ = 0.0f;

@@ -11,8 +11,7 @@ constexpr std::size_t kOutputSwapOffset = offsetof(SumDiffBlock, outputSwap);
 
 // Reading a flag marks the filter dirty, as opening the page does.
 STDMETHODIMP SumDiffFilter::GetInputSwap(int* swap) {
-    MarkDirty();
-    return ReadField(kInputSwapOffset, swap);
+    return ReadField(kInputSwapOffset, swap, /*markDirty=*/true);
 }
 
 STDMETHODIMP SumDiffFilter::SetInputSwap(int swap) {
@@ -20,8 +19,7 @@ STDMETHODIMP SumDiffFilter::SetInputSwap(int swap) {
 }
 
 STDMETHODIMP SumDiffFilter::GetOutputSwap(int* swap) {
-    MarkDirty();
-    return ReadField(kOutputSwapOffset, swap);
+    return ReadField(kOutputSwapOffset, swap, /*markDirty=*/true);
 }
 
 STDMETHODIMP SumDiffFilter::SetOutputSwap(int swap) {
