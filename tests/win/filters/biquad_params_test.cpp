@@ -1,15 +1,9 @@
 // The biquad filters' parameter interfaces as a host sees them: both method orders through the
 // raw method table, the start values and the dirty flag.
 #include "biquad_fixture.h"
+#include "method_slots.h"
 
 namespace {
-
-template <class... Args>
-HRESULT CallSlot(IUnknown* object, int slot, Args... args) {
-    using Method = HRESULT(STDMETHODCALLTYPE*)(IUnknown*, Args...);
-    void** table = *reinterpret_cast<void***>(object);
-    return reinterpret_cast<Method>(table[slot])(object, args...);
-}
 
 // Where the two shapes place their first three methods; from slot 6 on they agree.
 struct ShapeSlots {
@@ -77,24 +71,9 @@ void ExpectMethodTable(IUnknown* raw, const ShapeSlots& shape) {
     EXPECT_EQ(0, axes[1]);
     EXPECT_EQ(1, axes[2]);
 
-    float left = 0, right = 0;
-    CallSlot(raw, kSetOutputLevelL, -4.0f);
-    CallSlot(raw, kSetOutputLevelR, 5.0f);
-    CallSlot(raw, kGetOutputLevelL, &left);
-    CallSlot(raw, kGetOutputLevelR, &right);
-    EXPECT_EQ(-4.0f, left);
-    EXPECT_EQ(5.0f, right);
-
-    int xy[2] = {};
-    CallSlot(raw, kSetPadPosition, 21, 43);
-    CallSlot(raw, kGetPadPosition, xy);
-    EXPECT_EQ(21, xy[0]);
-    EXPECT_EQ(43, xy[1]);
-
-    int changed = -1;
-    CallSlot(raw, kSetChanged, 3);
-    EXPECT_EQ(S_OK, CallSlot(raw, kGetChanged, &changed));
-    EXPECT_EQ(3, changed);
+    ExpectLevelSlots(raw, kGetOutputLevelL);
+    ExpectPadPositionSlots(raw, kGetPadPosition);
+    ExpectChangedSlots(raw, kGetChanged);
 }
 
 template <class Case>

@@ -1,6 +1,7 @@
 // The parameter interface as a host sees it: through the raw method table, with the dirty and
 // changed flags.
 #include "broadener_fixture.h"
+#include "method_slots.h"
 
 namespace {
 
@@ -25,13 +26,6 @@ enum Slot {
     kGetChanged,
     kSetChanged
 };
-
-template <class... Args>
-HRESULT CallSlot(IUnknown* object, int slot, Args... args) {
-    using Method = HRESULT(STDMETHODCALLTYPE*)(IUnknown*, Args...);
-    void** table = *reinterpret_cast<void***>(object);
-    return reinterpret_cast<Method>(table[slot])(object, args...);
-}
 
 TEST_F(BroadenerTest, MethodTableFollowsTheInterfaceContract) {
     IUnknown* raw = params.Get();
@@ -59,24 +53,9 @@ TEST_F(BroadenerTest, MethodTableFollowsTheInterfaceContract) {
     EXPECT_EQ(2, sAxis);
     EXPECT_EQ(1, cutAxis);
 
-    float left = 0, right = 0;
-    CallSlot(raw, kSetOutputLevelL, -3.0f);
-    CallSlot(raw, kSetOutputLevelR, 4.0f);
-    CallSlot(raw, kGetOutputLevelL, &left);
-    CallSlot(raw, kGetOutputLevelR, &right);
-    EXPECT_EQ(-3.0f, left);
-    EXPECT_EQ(4.0f, right);
-
-    int xy[2] = {};
-    CallSlot(raw, kSetPadPosition, 17, 33);
-    CallSlot(raw, kGetPadPosition, xy);
-    EXPECT_EQ(17, xy[0]);
-    EXPECT_EQ(33, xy[1]);
-
-    int changed = -1;
-    CallSlot(raw, kSetChanged, 5);
-    CallSlot(raw, kGetChanged, &changed);
-    EXPECT_EQ(5, changed);
+    ExpectLevelSlots(raw, kGetOutputLevelL);
+    ExpectPadPositionSlots(raw, kGetPadPosition);
+    ExpectChangedSlots(raw, kGetChanged);
 }
 
 TEST_F(BroadenerTest, StartsWithTheDefaultBlock) {
