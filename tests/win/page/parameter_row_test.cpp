@@ -128,7 +128,9 @@ TEST_F(PageTest, ConnectReportsBadObjects) {
 
 TEST_F(PageTest, PageInfoGivesTitleMeasuredSizeAndHelpFile) {
     PROPPAGEINFO info = {};
+    filter_.calls.clear();
     ASSERT_EQ(S_OK, page_->GetPageInfo(&info));
+    EXPECT_TRUE(filter_.calls.empty()) << "measuring the dialog must not run the page";
     EXPECT_EQ(sizeof(PROPPAGEINFO), info.cb);
     EXPECT_STREQ(L"Corvane-DX  More Stereo", info.pszTitle);
     RECT window;
