@@ -95,3 +95,30 @@ TEST_F(BroadenerTest, ForeignOrDamagedStreamsAreRefusedAndChangeNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Streams a host could hand over from a damaged project file: a valid prefix followed by bytes
+// of any value and length. None may crash the filter or change it.
+TEST_F(BroadenerTest, RandomStreamsAreRefusedAndChangeNothing) {
+    const std::vector<BYTE> good = ExpectedDefaultStream();
+    params->SetSLevel(1.75f);
+    params->SetChanged(0);
+    const BroadenerBlock before = ReadBlock();
+    unsigned seed = 12345;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+    for (int round = 0; round < 200; ++round) {
+        // Odd rounds keep the true header, so their random block is refused only for its length.
+        const bool trueHeader = round % 2 == 1;
+        std::vector<BYTE> bytes(good.begin(), good.begin() + (trueHeader ? 44 : 24));
+        const size_t length = next() % (trueHeader ? 48 : 120);
+        for (size_t i = 0; i < length; ++i) bytes.push_back(static_cast<BYTE>(next() >> 16));
+        EXPECT_TRUE(FAILED(persist->Load(StreamOver(bytes).Get()))) << "round " << round;
+        EXPECT_TRUE(SameBytes(before, ReadBlock())) << "round " << round;
+    }
+    int changed = -1;
+    params->GetChanged(&changed);
+    EXPECT_EQ(0, changed);
+}
+
+}  // namespace
