@@ -62,29 +62,20 @@ class BiquadEffectDsp {
         if (kTraits.smoothingRetargets) Retarget(sampleRate);
     }
 
-    BiquadTargetValues targets() const noexcept {
-        return {controls_.targetAlpha.Load(), controls_.targetCosine.Load()};
-    }
+    BiquadTargetValues targets() const noexcept { return controls_.targets(); }
     std::int32_t period() const noexcept { return controls_.period.Load(); }
     const GlidingBiquadState& state() const noexcept { return state_; }
 
     void ResetState() noexcept { BiquadReset(state_, targets()); }
 
     void Process(void* data, long length, PcmLayout layout, double gainL, double gainR) noexcept {
-        GlidingBiquad<kTraits.response> kernel(state_, targets(), controls_.period.Load());
+        GlidingBiquad<kTraits.response> kernel(state_, controls_);
         PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
         state_ = kernel.state();
         ClearNonFiniteHistory(state_);
     }
 
   private:
-    // Written by the setters, read whole once per buffer by the streaming thread.
-    struct Controls {
-        SharedFloat targetAlpha;
-        SharedFloat targetCosine;
-        SharedInt period;
-    };
-
     void Retarget(int sampleRate) noexcept {
         const BiquadTargetValues t = BiquadTargets(workingCutoff_, workingQ_, sampleRate);
         controls_.targetAlpha.Store(t.alpha);
@@ -94,7 +85,7 @@ class BiquadEffectDsp {
     // Setter side only, under the filter lock.
     float workingCutoff_;
     float workingQ_;
-    Controls controls_;
+    BiquadControls controls_;
     GlidingBiquadState state_;
 };
 

@@ -9,8 +9,20 @@
 #include "dsp/biquad_targets.h"
 #include "dsp/control_smoother.h"
 #include "dsp/filter_response.h"
+#include "dsp/shared_word.h"
 
 namespace corvane::dsp {
+
+// Written by the setters; the streaming thread reads each word whole at every glide update.
+struct BiquadControls {
+    SharedFloat targetAlpha;
+    SharedFloat targetCosine;
+    SharedInt period;
+
+    BiquadTargetValues targets() const noexcept {
+        return {targetAlpha.Load(), targetCosine.Load()};
+    }
+};
 
 struct BiquadHistory {
     float y1 = 0, y2 = 0, x1 = 0, x2 = 0;
@@ -35,11 +47,8 @@ void ClearNonFiniteHistory(GlidingBiquadState& state) noexcept;
 template <FilterResponse kResponse>
 class GlidingBiquad {
   public:
-    GlidingBiquad(const GlidingBiquadState& state, BiquadTargetValues targets,
-                  std::int32_t period) noexcept
-        : s_(state), targets_(targets) {
-        s_.smoother.period = period;
-    }
+    GlidingBiquad(const GlidingBiquadState& state, const BiquadControls& controls) noexcept
+        : s_(state), controls_(controls) {}
 
     float Mono(float x) noexcept {
         Glide();
@@ -55,10 +64,13 @@ class GlidingBiquad {
     const GlidingBiquadState& state() const noexcept { return s_; }
 
   private:
+    // A setter's new targets or period take effect at the next update, mid-buffer too.
     void Glide() noexcept {
+        if (s_.smoother.countdown <= 0) s_.smoother.period = controls_.period.Load();
         if (!s_.smoother.Step()) return;
-        s_.smoothed.alpha = s_.smoother.Glide(s_.smoothed.alpha, targets_.alpha);
-        s_.smoothed.cosine = s_.smoother.Glide(s_.smoothed.cosine, targets_.cosine);
+        const BiquadTargetValues targets = controls_.targets();
+        s_.smoothed.alpha = s_.smoother.Glide(s_.smoothed.alpha, targets.alpha);
+        s_.smoothed.cosine = s_.smoother.Glide(s_.smoothed.cosine, targets.cosine);
         s_.coefficients = FilterCoefficients(kResponse, s_.smoothed.alpha, s_.smoothed.cosine);
     }
 
@@ -75,7 +87,7 @@ class GlidingBiquad {
     }
 
     GlidingBiquadState s_;
-    const BiquadTargetValues targets_;
+    const BiquadControls& controls_;
 };
 
 }  // namespace corvane::dsp

@@ -4,7 +4,8 @@
 // result goes back: 16-bit clipped to -32768..32767 (NaN as 0), float unchanged.
 //
 // The kernel is the effect's own object, built per buffer from local copies of its streaming
-// state; the caller writes those copies back afterwards. It provides
+// state; the caller writes those copies back afterwards, and never a target a setter writes:
+// the kernel reads those shared words as it goes. It provides
 //   float Mono(float x)               the mono frame's work (the mono channel uses the left level)
 //   void Stereo(float& l, float& r)   the stereo frame's work, its smoother step included
 // Only whole frames are walked; trailing bytes of a partial frame are left as they are. A length

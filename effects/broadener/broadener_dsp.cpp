@@ -10,8 +10,8 @@ constexpr float kConstructionCutoffHz = 600.0f;
 
 class BroadenerKernel {
   public:
-    BroadenerKernel(const BroadenerState& state, float sideLevelTarget)
-        : s_(state), sideLevelTarget_(sideLevelTarget) {}
+    BroadenerKernel(const BroadenerState& state, const BroadenerControls& controls)
+        : s_(state), controls_(controls) {}
 
     float Mono(float x) const { return x; }
 
@@ -27,13 +27,16 @@ class BroadenerKernel {
     const BroadenerState& state() const { return s_; }
 
   private:
+    // The side level target is read at each update, so a setter takes effect mid-buffer too;
+    // a non-finite one (from a stream) holds the level where it stands.
     void Glide() {
         s_.highPass.Glide(s_.smoother);
-        s_.sideLevel = s_.smoother.Glide(s_.sideLevel, sideLevelTarget_);
+        const float target = dsp::FiniteOr(controls_.sideLevelTarget.Load(), s_.sideLevel);
+        s_.sideLevel = s_.smoother.Glide(s_.sideLevel, target);
     }
 
     BroadenerState s_;
-    const float sideLevelTarget_;
+    const BroadenerControls& controls_;
 };
 
 }  // namespace
@@ -55,8 +58,7 @@ void BroadenerDsp::UpdateCoefficients(int sampleRate) noexcept {
 
 void BroadenerDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                            double gainR) noexcept {
-    BroadenerKernel kernel(state_,
-                           dsp::FiniteOr(controls_.sideLevelTarget.Load(), state_.sideLevel));
+    BroadenerKernel kernel(state_, controls_);
     dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
     state_ = kernel.state();
     state_.highPass.ClearNonFiniteHistory();

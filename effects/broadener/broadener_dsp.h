@@ -14,7 +14,8 @@
 
 namespace corvane::broadener {
 
-// Written by the filter's setters, read whole once per buffer by the streaming thread.
+// Written by the filter's setters; the streaming thread reads each word whole: the side level
+// at every glide update, the cut-off once per buffer.
 struct BroadenerControls {
     SharedFloat sideLevelTarget{1.0f};
     // LowCut / 6000: 0.1 is 600 Hz.

@@ -9,15 +9,17 @@ namespace {
 
 class PanKernel {
   public:
-    PanKernel(const PanState& state, float panTarget, float volumeTarget)
-        : s_(state), panTarget_(panTarget), volumeTarget_(volumeTarget) {}
+    PanKernel(const PanState& state, const PanControls& controls)
+        : s_(state), controls_(controls) {}
 
     float Mono(float x) const { return x; }
 
     void Stereo(float& left, float& right) {
+        // The targets are read at each update; a non-finite one holds its value.
         if (s_.smoother.Step()) {
-            s_.pan = s_.smoother.Glide(s_.pan, panTarget_);
-            s_.volume = s_.smoother.Glide(s_.volume, volumeTarget_);
+            s_.pan = s_.smoother.Glide(s_.pan, dsp::FiniteOr(controls_.panTarget.Load(), s_.pan));
+            s_.volume = s_.smoother.Glide(s_.volume,
+                                          dsp::FiniteOr(controls_.volumeTarget.Load(), s_.volume));
         }
         left = left * (1.0f - s_.pan) * s_.volume;
         right = right * s_.volume * s_.pan;
@@ -27,8 +29,7 @@ class PanKernel {
 
   private:
     PanState s_;
-    const float panTarget_;
-    const float volumeTarget_;
+    const PanControls& controls_;
 };
 
 }  // namespace
@@ -47,8 +48,7 @@ void PanDsp::ResetState() noexcept {
 
 void PanDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                      double gainR) noexcept {
-    PanKernel kernel(state_, dsp::FiniteOr(controls_.panTarget.Load(), state_.pan),
-                     dsp::FiniteOr(controls_.volumeTarget.Load(), state_.volume));
+    PanKernel kernel(state_, controls_);
     dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
     state_ = kernel.state();
 }

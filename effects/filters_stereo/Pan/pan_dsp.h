@@ -13,7 +13,8 @@
 
 namespace corvane::pan {
 
-// Written by the filter's setters, read whole once per buffer by the streaming thread.
+// Written by the filter's setters; the streaming thread reads each target whole at every
+// glide update.
 struct PanControls {
     // Pan x 0.005 + 0.5: 0 is hard left, 1 hard right.
     SharedFloat panTarget{0.5f};

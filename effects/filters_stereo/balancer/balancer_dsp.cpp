@@ -7,15 +7,18 @@ namespace {
 
 class BalancerKernel {
   public:
-    BalancerKernel(const BalancerState& state, float leftTarget, float rightTarget)
-        : s_(state), leftTarget_(leftTarget), rightTarget_(rightTarget) {}
+    BalancerKernel(const BalancerState& state, const BalancerControls& controls)
+        : s_(state), controls_(controls) {}
 
     float Mono(float x) const { return x; }
 
     void Stereo(float& left, float& right) {
+        // The targets are read at each update; a non-finite one holds its gain.
         if (s_.smoother.Step()) {
-            s_.leftGain = s_.smoother.Glide(s_.leftGain, leftTarget_);
-            s_.rightGain = s_.smoother.Glide(s_.rightGain, rightTarget_);
+            s_.leftGain = s_.smoother.Glide(
+                s_.leftGain, dsp::FiniteOr(controls_.leftGainTarget.Load(), s_.leftGain));
+            s_.rightGain = s_.smoother.Glide(
+                s_.rightGain, dsp::FiniteOr(controls_.rightGainTarget.Load(), s_.rightGain));
         }
         left *= s_.leftGain;
         right *= s_.rightGain;
@@ -25,16 +28,14 @@ class BalancerKernel {
 
   private:
     BalancerState s_;
-    const float leftTarget_;
-    const float rightTarget_;
+    const BalancerControls& controls_;
 };
 
 }  // namespace
 
 void BalancerDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                           double gainR) noexcept {
-    BalancerKernel kernel(state_, dsp::FiniteOr(controls_.leftGainTarget.Load(), state_.leftGain),
-                          dsp::FiniteOr(controls_.rightGainTarget.Load(), state_.rightGain));
+    BalancerKernel kernel(state_, controls_);
     dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
     state_ = kernel.state();
 }

@@ -13,7 +13,8 @@
 
 namespace corvane::balancer {
 
-// Written by the filter's setters, read whole once per buffer by the streaming thread.
+// Written by the filter's setters; the streaming thread reads each target whole at every
+// glide update.
 struct BalancerControls {
     // RMinusLGain / 100.
     SharedFloat rightGainTarget{0.5f};

@@ -10,23 +10,35 @@ namespace {
 
 constexpr float kQuarterPi = 0.7853982f;
 
+// The targets, with a non-finite one (from a stream) replaced by the weight now in use, so that
+// neither a glide nor a reset carries it into the weights.
+MatrixWeights HeldTargets(const SumDiffControls& controls, const MatrixWeights& now) noexcept {
+    return {dsp::FiniteOr(controls.sideGainTarget.Load(), now.sideGain),
+            dsp::FiniteOr(controls.cosineTarget.Load(), now.cosine),
+            dsp::FiniteOr(controls.sineTarget.Load(), now.sine)};
+}
+
+// Reads the controls as it goes: the swap flags at every frame, the period at every countdown
+// step and the targets at every update, so a setter takes effect mid-buffer too.
 class SumDiffKernel {
   public:
-    SumDiffKernel(const SumDiffState& state, const MatrixWeights& targets, bool swapInputs,
-                  bool swapOutputs)
-        : s_(state), targets_(targets), swapInputs_(swapInputs), swapOutputs_(swapOutputs) {}
+    SumDiffKernel(const SumDiffState& state, const SumDiffControls& controls)
+        : s_(state), controls_(controls) {}
 
     float Mono(float x) const { return x; }
 
     void Stereo(float& left, float& right) {
+        s_.smoother.period = controls_.period.Load();
         if (s_.smoother.Step()) Glide();
+        const bool swapInputs = controls_.inputSwap.Load() == 1;
+        const bool swapOutputs = controls_.outputSwap.Load() == 1;
         const MatrixWeights& w = s_.smoothed;
-        const float mid = swapInputs_ ? right : left;
-        const float side = w.sideGain * (swapInputs_ ? left : right);
+        const float mid = swapInputs ? right : left;
+        const float side = w.sideGain * (swapInputs ? left : right);
         const float sum = mid + side;
         const float difference = mid - side;
-        left = (swapOutputs_ ? difference : sum) * w.cosine;
-        right = (swapOutputs_ ? sum : difference) * w.sine;
+        left = (swapOutputs ? difference : sum) * w.cosine;
+        right = (swapOutputs ? sum : difference) * w.sine;
     }
 
     const SumDiffState& state() const { return s_; }
@@ -35,15 +47,14 @@ class SumDiffKernel {
     void Glide() {
         const auto& smoother = s_.smoother;
         MatrixWeights& w = s_.smoothed;
-        w.sideGain = smoother.Glide(w.sideGain, targets_.sideGain);
-        w.cosine = smoother.Glide(w.cosine, targets_.cosine);
-        w.sine = smoother.Glide(w.sine, targets_.sine);
+        const MatrixWeights targets = HeldTargets(controls_, w);
+        w.sideGain = smoother.Glide(w.sideGain, targets.sideGain);
+        w.cosine = smoother.Glide(w.cosine, targets.cosine);
+        w.sine = smoother.Glide(w.sine, targets.sine);
     }
 
     SumDiffState s_;
-    const MatrixWeights targets_;
-    const bool swapInputs_;
-    const bool swapOutputs_;
+    const SumDiffControls& controls_;
 };
 
 }  // namespace
@@ -77,26 +88,14 @@ MatrixWeights SumDiffDsp::targets() const noexcept {
             controls_.sineTarget.Load()};
 }
 
-// The targets, with a non-finite one (from a stream) replaced by the value now in use, so that
-// neither a glide nor a reset carries it into the weights.
-MatrixWeights SumDiffDsp::FiniteTargets() const noexcept {
-    const MatrixWeights loaded = targets();
-    const MatrixWeights& now = state_.smoothed;
-    return {dsp::FiniteOr(loaded.sideGain, now.sideGain), dsp::FiniteOr(loaded.cosine, now.cosine),
-            dsp::FiniteOr(loaded.sine, now.sine)};
-}
-
 void SumDiffDsp::ResetState() noexcept {
-    state_.smoothed = FiniteTargets();
+    state_.smoothed = HeldTargets(controls_, state_.smoothed);
     state_.smoother.countdown = 0;
 }
 
 void SumDiffDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                          double gainR) noexcept {
-    const MatrixWeights held = FiniteTargets();
-    state_.smoother.period = controls_.period.Load();
-    SumDiffKernel kernel(state_, held, controls_.inputSwap.Load() == 1,
-                         controls_.outputSwap.Load() == 1);
+    SumDiffKernel kernel(state_, controls_);
     dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
     state_ = kernel.state();
 }

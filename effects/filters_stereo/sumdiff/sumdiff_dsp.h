@@ -26,7 +26,8 @@ struct MatrixWeights {
 // Targets for a centre angle in degrees and a side volume in dB.
 MatrixWeights MatrixTargets(float centerPosDegrees, float sideVolumeDb) noexcept;
 
-// Written by the filter's setters, read whole once per buffer by the streaming thread.
+// Written by the filter's setters; the streaming thread reads each word whole: the swap flags
+// every frame, the period at every countdown step, the targets at every glide update.
 struct SumDiffControls {
     SharedFloat sideGainTarget;
     SharedFloat cosineTarget;
@@ -65,7 +66,6 @@ class SumDiffDsp {
 
   private:
     void Retarget() noexcept;
-    MatrixWeights FiniteTargets() const noexcept;
 
     float centerPos_ = 0.0f;
     float sideVolume_ = 0.0f;

@@ -17,8 +17,8 @@ constexpr float kDelayKeep = 1.0f - kDelayStep;
 
 class WidenerKernel {
   public:
-    WidenerKernel(const WidenerState& state, float* ring, float depthTarget)
-        : s_(state), ring_(ring), depthTarget_(depthTarget) {}
+    WidenerKernel(const WidenerState& state, float* ring, const WidenerControls& controls)
+        : s_(state), ring_(ring), controls_(controls) {}
 
     float Mono(float x) const { return x; }
 
@@ -53,12 +53,14 @@ class WidenerKernel {
   private:
     void Glide() {
         s_.highPass.Glide(s_.smoother);
-        s_.depth = s_.smoother.Glide(s_.depth, depthTarget_);
+        // Read at each update; a non-finite depth (from a stream) holds where it stands.
+        s_.depth =
+            s_.smoother.Glide(s_.depth, dsp::FiniteOr(controls_.depthWorking.Load(), s_.depth));
     }
 
     WidenerState s_;
     float* const ring_;
-    const float depthTarget_;
+    const WidenerControls& controls_;
 };
 
 }  // namespace
@@ -98,8 +100,7 @@ void WidenerDsp::UpdateCoefficients(int sampleRate) noexcept {
 void WidenerDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                          double gainR) noexcept {
     if (!ring_) return;
-    WidenerKernel kernel(state_, ring_.get(),
-                         dsp::FiniteOr(controls_.depthWorking.Load(), state_.depth));
+    WidenerKernel kernel(state_, ring_.get(), controls_);
     dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
     state_ = kernel.state();
     state_.highPass.ClearNonFiniteHistory();

@@ -34,7 +34,8 @@ int RingLength(int sampleRate) noexcept;
 float DelayTarget(int sampleRate, float delayWorking) noexcept;
 inline constexpr float kLongestDelay = 16777216.0f;
 
-// Written by the filter's setters, read whole once per buffer by the streaming thread.
+// Written by the filter's setters; the streaming thread reads each word whole: the depth at
+// every glide update, the delay and the cut-off once per buffer.
 struct WidenerControls {
     // Depth / 100.
     SharedFloat depthWorking{1.0f};
