@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "com_streams.h"
 #include "framework/ieffect_presets.h"
 #include "framework/page/hosted_page.h"
 #include "framework/page/page_resource_ids.h"
@@ -69,20 +70,7 @@ bool IsNumber(const std::string& text) {
 
 // The parameter block as the filter saves it, after the version prefix and the header.
 std::vector<BYTE> SavedBlock(IUnknown* filter) {
-    ComPtr<IPersistStream> persist;
-    ComPtr<IStream> stream;
-    if (FAILED(filter->QueryInterface(IID_IPersistStream, &persist)) ||
-        FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &stream)) ||
-        FAILED(persist->Save(stream.Get(), FALSE))) {
-        return {};
-    }
-    STATSTG stat{};
-    stream->Stat(&stat, STATFLAG_NONAME);
-    std::vector<BYTE> bytes(static_cast<size_t>(stat.cbSize.QuadPart));
-    LARGE_INTEGER start{};
-    stream->Seek(start, STREAM_SEEK_SET, nullptr);
-    ULONG read = 0;
-    stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read);
+    const std::vector<BYTE> bytes = SavedStream(filter);
     constexpr size_t kPrefixAndHeader = 24 + 20;
     if (bytes.size() <= kPrefixAndHeader) return {};
     return std::vector<BYTE>(bytes.begin() + kPrefixAndHeader, bytes.end());
