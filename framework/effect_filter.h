@@ -12,16 +12,22 @@
 //   kRows                                its row methods, for BoundParams
 //   kDefaults, kPresets                  the default block and the factory presets
 //   kPadAxesMarkDirty                    whether SetPadAxes marks the filter dirty
+//   Dsp                                  its platform-free processing: ResetState() and
+//                                        Process(data, length, layout, gainL, gainR)
 // and may provide:
 //   kInitialChanged                      the changed flag after construction (default 0)
 //   kApplyOrder                          the rows in the order a block applies them
 //                                        (default: block order)
+//   LevelTable                           the output-level table (default LevelGainTable)
 #pragma once
 
 #include <cstring>
 #include <initializer_list>
 #include <span>
+#include <type_traits>
 
+#include "dsp/level_gain_table.h"
+#include "dsp/pcm_frame_loop.h"
 #include "framework/apply_block.h"
 #include "framework/effect_params.h"
 #include "framework/effect_setup.h"
@@ -33,6 +39,15 @@
 #include "framework/stream_format.h"
 
 namespace corvane {
+
+template <class Traits>
+constexpr auto LevelTableOf() {
+    if constexpr (requires { typename Traits::LevelTable; }) {
+        return std::type_identity<typename Traits::LevelTable>{};
+    } else {
+        return std::type_identity<dsp::LevelGainTable>{};
+    }
+}
 
 template <class Traits>
 constexpr std::span<const int> ApplyOrderOf() {
@@ -120,11 +135,12 @@ class EffectFilter : public CTransInPlaceFilter,
 
     // The effect's reset: clears its histories, snaps the glided values it names and zeroes
     // its smoother countdown. Runs on StartStreaming and on every discontinuity.
-    virtual void ResetState() = 0;
+    // Effects whose reset needs more than the processing's own ResetState() override it.
+    virtual void ResetState() {
+        if constexpr (requires { dsp_.ResetState(); }) dsp_.ResetState();
+    }
     // Per-buffer target update, before Process; most effects need none.
     virtual void UpdateCoefficients() {}
-    // Walks one buffer in place; the format is walkable and `length` lies within the sample.
-    virtual void Process(BYTE* data, long length) = 0;
     // The connected stream's rate changed; effects whose targets depend on it redesign them
     // from the stored values. Under the lock.
     virtual void OnSampleRateChanged() {}
@@ -132,9 +148,18 @@ class EffectFilter : public CTransInPlaceFilter,
     virtual void ApplyExtraWords(const Block& /*block*/) {}
 
     StreamFormat format_;
+    typename Traits::Dsp dsp_;
 
   private:
     void MarkDirtyUnderLock() override { SetDirty(TRUE); }
+
+    // Walks one buffer in place with the output levels' gains; the format is walkable and
+    // `length` lies within the sample.
+    void Process(BYTE* data, long length) {
+        const dsp::PcmLayout layout{format_.channels.Load(), format_.bytesPerSample.Load()};
+        dsp_.Process(data, length, layout, levels_.Gain(this->StreamOutputLevelL()),
+                     levels_.Gain(this->StreamOutputLevelR()));
+    }
 
     // CTransInPlaceFilter
     HRESULT CheckInputType(const CMediaType* type) override { return CheckEffectInputType(type); }
@@ -216,6 +241,7 @@ class EffectFilter : public CTransInPlaceFilter,
     }
 
     bool reconnecting_ = false;
+    typename decltype(LevelTableOf<Traits>())::type levels_;
 };
 
 }  // namespace corvane

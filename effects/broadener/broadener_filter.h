@@ -4,7 +4,6 @@
 
 #include "broadener_dsp.h"
 #include "broadener_traits.h"
-#include "dsp/level_gain_table.h"
 #include "framework/effect_filter.h"
 #include "framework/row_methods.h"
 
@@ -23,10 +22,5 @@ class BroadenerFilter final : public corvane::EffectFilter<BroadenerTraits> {
 
   private:
     void OnValueSet(int row, float value) override;
-    void ResetState() override { dsp_.ResetState(); }
     void UpdateCoefficients() override { dsp_.UpdateCoefficients(format_.sampleRate.Load()); }
-    void Process(BYTE* data, long length) override;
-
-    corvane::broadener::BroadenerDsp dsp_;
-    corvane::dsp::LevelGainTable levels_;
 };

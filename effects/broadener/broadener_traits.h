@@ -2,6 +2,7 @@
 #pragma once
 
 #include "broadener_block.h"
+#include "broadener_dsp.h"
 #include "broadener_params.h"
 #include "broadener_presets.h"
 #include "framework/plugin_module.h"
@@ -9,6 +10,7 @@
 struct BroadenerTraits {
     using Params = IBroadenerParams;
     using Block = BroadenerBlock;
+    using Dsp = corvane::broadener::BroadenerDsp;
 
     // {C0B5EE80-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x80);

@@ -10,10 +10,4 @@ void PanFilter::OnValueSet(int row, float value) {
     }
 }
 
-void PanFilter::Process(BYTE* data, long length) {
-    const corvane::dsp::PcmLayout layout{format_.channels.Load(), format_.bytesPerSample.Load()};
-    dsp_.Process(data, length, layout, levels_.Gain(StreamOutputLevelL()),
-                 levels_.Gain(StreamOutputLevelR()));
-}
-
 CORVANE_PLUGIN_MODULE(PanFilter, PanTraits, kCreatePanPage);

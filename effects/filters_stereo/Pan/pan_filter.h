@@ -2,7 +2,6 @@
 // side effects and processing on the fine level table.
 #pragma once
 
-#include "dsp/level_gain_table.h"
 #include "framework/effect_filter.h"
 #include "framework/row_methods.h"
 #include "pan_dsp.h"
@@ -33,9 +32,4 @@ class PanFilter final : public corvane::EffectFilter<PanTraits> {
     static constexpr int kSpareRow = 2;
 
     void OnValueSet(int row, float value) override;
-    void ResetState() override { dsp_.ResetState(); }
-    void Process(BYTE* data, long length) override;
-
-    corvane::pan::PanDsp dsp_;
-    corvane::dsp::FineLevelGainTable levels_;
 };

@@ -1,14 +1,19 @@
 // The pan's identity and tables, as the framework's EffectFilter takes them.
 #pragma once
 
+#include "dsp/level_gain_table.h"
 #include "framework/plugin_module.h"
 #include "pan_block.h"
+#include "pan_dsp.h"
 #include "pan_params.h"
 #include "pan_presets.h"
 
 struct PanTraits {
     using Params = IPanParams;
     using Block = PanBlock;
+    using Dsp = corvane::pan::PanDsp;
+    // The pan's levels move in 1/3-dB steps.
+    using LevelTable = corvane::dsp::FineLevelGainTable;
 
     // {C0B5EE68-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x68);

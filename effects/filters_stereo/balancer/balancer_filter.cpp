@@ -11,10 +11,4 @@ void BalancerFilter::OnValueSet(int row, float value) {
     }
 }
 
-void BalancerFilter::Process(BYTE* data, long length) {
-    const corvane::dsp::PcmLayout layout{format_.channels.Load(), format_.bytesPerSample.Load()};
-    dsp_.Process(data, length, layout, levels_.Gain(StreamOutputLevelL()),
-                 levels_.Gain(StreamOutputLevelR()));
-}
-
 CORVANE_PLUGIN_MODULE(BalancerFilter, BalancerTraits, kCreateBalancerPage);

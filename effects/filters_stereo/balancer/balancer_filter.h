@@ -4,7 +4,6 @@
 
 #include "balancer_dsp.h"
 #include "balancer_traits.h"
-#include "dsp/level_gain_table.h"
 #include "framework/effect_filter.h"
 #include "framework/row_methods.h"
 
@@ -23,9 +22,4 @@ class BalancerFilter final : public corvane::EffectFilter<BalancerTraits> {
 
   private:
     void OnValueSet(int row, float value) override;
-    void ResetState() override { dsp_.ResetState(); }
-    void Process(BYTE* data, long length) override;
-
-    corvane::balancer::BalancerDsp dsp_;
-    corvane::dsp::LevelGainTable levels_;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "balancer_block.h"
+#include "balancer_dsp.h"
 #include "balancer_params.h"
 #include "balancer_presets.h"
 #include "framework/plugin_module.h"
@@ -9,6 +10,7 @@
 struct BalancerTraits {
     using Params = IBalancerParams;
     using Block = BalancerBlock;
+    using Dsp = corvane::balancer::BalancerDsp;
 
     // {C0B5EE74-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x74);

@@ -3,8 +3,6 @@
 // the stream runs one gliding biquad per channel.
 #pragma once
 
-#include "dsp/level_gain_table.h"
-#include "dsp/pcm_frame_loop.h"
 #include "effects/filters_stereo/biquad_common/biquad_traits.h"
 #include "framework/effect_filter.h"
 #include "framework/row_methods.h"
@@ -56,17 +54,7 @@ class BiquadFilter final : public EffectFilter<Traits> {
         OnValueSet(kQFactorRow, this->StoredValue(kQFactorRow));
     }
 
-    void ResetState() override { dsp_.ResetState(); }
-
-    void Process(BYTE* data, long length) override {
-        const dsp::PcmLayout layout{this->format_.channels.Load(),
-                                    this->format_.bytesPerSample.Load()};
-        dsp_.Process(data, length, layout, levels_.Gain(this->StreamOutputLevelL()),
-                     levels_.Gain(this->StreamOutputLevelR()));
-    }
-
-    typename Traits::Dsp dsp_;
-    dsp::LevelGainTable levels_;
+    using Base::dsp_;
 };
 
 }  // namespace corvane::biquad

@@ -45,10 +45,4 @@ void SumDiffFilter::ApplyExtraWords(const SumDiffBlock& block) {
     SetOutputSwap(block.outputSwap);
 }
 
-void SumDiffFilter::Process(BYTE* data, long length) {
-    const corvane::dsp::PcmLayout layout{format_.channels.Load(), format_.bytesPerSample.Load()};
-    dsp_.Process(data, length, layout, levels_.Gain(StreamOutputLevelL()),
-                 levels_.Gain(StreamOutputLevelR()));
-}
-
 CORVANE_PLUGIN_MODULE(SumDiffFilter, SumDiffTraits, kCreateSumDiffPage);

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 
-#include "dsp/level_gain_table.h"
 #include "framework/effect_filter.h"
 #include "framework/row_methods.h"
 #include "sumdiff_dsp.h"
@@ -32,9 +31,4 @@ class SumDiffFilter final : public corvane::EffectFilter<SumDiffTraits> {
   private:
     void OnValueSet(int row, float value) override;
     void ApplyExtraWords(const SumDiffBlock& block) override;
-    void ResetState() override { dsp_.ResetState(); }
-    void Process(BYTE* data, long length) override;
-
-    corvane::sumdiff::SumDiffDsp dsp_;
-    corvane::dsp::LevelGainTable levels_;
 };

@@ -3,12 +3,14 @@
 
 #include "framework/plugin_module.h"
 #include "sumdiff_block.h"
+#include "sumdiff_dsp.h"
 #include "sumdiff_params.h"
 #include "sumdiff_presets.h"
 
 struct SumDiffTraits {
     using Params = ISumDiffParams;
     using Block = SumDiffBlock;
+    using Dsp = corvane::sumdiff::SumDiffDsp;
 
     // {C0B5EE6E-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x6E);

@@ -17,10 +17,4 @@ void WidenerFilter::OnValueSet(int row, float value) {
     }
 }
 
-void WidenerFilter::Process(BYTE* data, long length) {
-    const corvane::dsp::PcmLayout layout{format_.channels.Load(), format_.bytesPerSample.Load()};
-    dsp_.Process(data, length, layout, levels_.Gain(StreamOutputLevelL()),
-                 levels_.Gain(StreamOutputLevelR()));
-}
-
 CORVANE_PLUGIN_MODULE(WidenerFilter, WidenerTraits, kCreateWidenerPage);

@@ -2,7 +2,6 @@
 // side effects and processing.
 #pragma once
 
-#include "dsp/level_gain_table.h"
 #include "framework/effect_filter.h"
 #include "framework/row_methods.h"
 #include "widener_dsp.h"
@@ -29,8 +28,4 @@ class WidenerFilter final : public corvane::EffectFilter<WidenerTraits> {
     void OnValueSet(int row, float value) override;
     void ResetState() override { dsp_.ResetState(format_.sampleRate.Load()); }
     void UpdateCoefficients() override { dsp_.UpdateCoefficients(format_.sampleRate.Load()); }
-    void Process(BYTE* data, long length) override;
-
-    corvane::widener::WidenerDsp dsp_;
-    corvane::dsp::LevelGainTable levels_;
 };

@@ -3,12 +3,14 @@
 
 #include "framework/plugin_module.h"
 #include "widener_block.h"
+#include "widener_dsp.h"
 #include "widener_params.h"
 #include "widener_presets.h"
 
 struct WidenerTraits {
     using Params = IWidenerParams;
     using Block = WidenerBlock;
+    using Dsp = corvane::widener::WidenerDsp;
 
     // {C0B5EE71-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x71);
