@@ -30,6 +30,18 @@ inline ComPtr<IBaseFilter> CreateFilter(const CLSID& clsid) {
     return filter;
 }
 
+// The filter's first pin of the given direction.
+inline ComPtr<IPin> PinOf(IBaseFilter* filter, PIN_DIRECTION wanted) {
+    ComPtr<IEnumPins> pins;
+    filter->EnumPins(&pins);
+    for (ComPtr<IPin> pin; pins->Next(1, &pin, nullptr) == S_OK; pin.Reset()) {
+        PIN_DIRECTION direction;
+        pin->QueryDirection(&direction);
+        if (direction == wanted) return pin;
+    }
+    return nullptr;
+}
+
 // The block as the effect's getters report it: every row, the pad axes, the levels and the pad
 // position, each read through the interface's method table.
 template <class Traits>

@@ -39,3 +39,10 @@ inline void ExpectChangedSlots(IUnknown* raw, int first) {
     EXPECT_EQ(S_OK, CallSlot(raw, first, &changed));
     EXPECT_EQ(3, changed);
 }
+
+// The template's tail: the levels, the pad position and the changed flag, from `first` on.
+inline void ExpectTemplateTailSlots(IUnknown* raw, int first) {
+    ExpectLevelSlots(raw, first);
+    ExpectPadPositionSlots(raw, first + 4);
+    ExpectChangedSlots(raw, first + 6);
+}

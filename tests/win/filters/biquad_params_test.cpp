@@ -24,14 +24,7 @@ enum CommonSlot {
     kSetSmoothing,
     kSetSmoothingLow,
     kSetSmoothingHigh,
-    kGetOutputLevelL,
-    kSetOutputLevelL,
-    kGetOutputLevelR,
-    kSetOutputLevelR,
-    kGetPadPosition,
-    kSetPadPosition,
-    kGetChanged,
-    kSetChanged
+    kGetOutputLevelL,  // the template's tail follows
 };
 
 struct Triple {
@@ -71,9 +64,7 @@ void ExpectMethodTable(IUnknown* raw, const ShapeSlots& shape) {
     EXPECT_EQ(0, axes[1]);
     EXPECT_EQ(1, axes[2]);
 
-    ExpectLevelSlots(raw, kGetOutputLevelL);
-    ExpectPadPositionSlots(raw, kGetPadPosition);
-    ExpectChangedSlots(raw, kGetChanged);
+    ExpectTemplateTailSlots(raw, kGetOutputLevelL);
 }
 
 template <class Case>

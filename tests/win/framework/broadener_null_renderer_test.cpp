@@ -14,17 +14,6 @@ namespace {
 constexpr CLSID kNullRenderer = {
     0xc1f400a4, 0x3f08, 0x11d3, {0x9f, 0x0b, 0x00, 0x60, 0x08, 0x03, 0x9e, 0x37}};
 
-ComPtr<IPin> FirstPin(IBaseFilter* filter, PIN_DIRECTION wanted) {
-    ComPtr<IEnumPins> pins;
-    filter->EnumPins(&pins);
-    for (ComPtr<IPin> pin; pins->Next(1, &pin, nullptr) == S_OK; pin.Reset()) {
-        PIN_DIRECTION direction;
-        pin->QueryDirection(&direction);
-        if (direction == wanted) return pin;
-    }
-    return nullptr;
-}
-
 TEST_F(BroadenerTest, RunsIntoTheRuntimesNullRenderer) {
     const WavFormat format = MakeWavFormat(SampleKind::kPcm, 2, 44100);
     const std::wstring input = TempWavPath(L"broadener-null-in.wav");
@@ -41,20 +30,21 @@ TEST_F(BroadenerTest, RunsIntoTheRuntimesNullRenderer) {
     std::string error;
     ASSERT_EQ(S_OK, source->Open(input, &error)) << error;
     ComPtr<IBaseFilter> renderer;
-    ASSERT_EQ(S_OK, CoCreateInstance(kNullRenderer, nullptr, CLSCTX_INPROC_SERVER,
-                                     IID_IBaseFilter, &renderer));
+    ASSERT_EQ(S_OK, CoCreateInstance(kNullRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
+                                     &renderer));
     ASSERT_EQ(S_OK, graph->AddFilter(source.Get(), L"source"));
     ASSERT_EQ(S_OK, graph->AddFilter(filter.Get(), L"broadener"));
     ASSERT_EQ(S_OK, graph->AddFilter(renderer.Get(), L"null"));
-    ASSERT_EQ(S_OK, graph->ConnectDirect(FirstPin(source.Get(), PINDIR_OUTPUT).Get(),
-                                         FirstPin(filter.Get(), PINDIR_INPUT).Get(), nullptr));
-    ASSERT_EQ(S_OK, graph->ConnectDirect(FirstPin(filter.Get(), PINDIR_OUTPUT).Get(),
-                                         FirstPin(renderer.Get(), PINDIR_INPUT).Get(), nullptr));
+    ASSERT_EQ(S_OK, graph->ConnectDirect(PinOf(source.Get(), PINDIR_OUTPUT).Get(),
+                                         PinOf(filter.Get(), PINDIR_INPUT).Get(), nullptr));
+    ASSERT_EQ(S_OK, graph->ConnectDirect(PinOf(filter.Get(), PINDIR_OUTPUT).Get(),
+                                         PinOf(renderer.Get(), PINDIR_INPUT).Get(), nullptr));
 
     ComPtr<IMediaControl> control;
     ComPtr<IMediaEvent> events;
     ASSERT_EQ(S_OK, graph.As(&control));
-    ASSERT_EQ(S_OK, graph->QueryInterface(IID_IMediaEvent, reinterpret_cast<void**>(events.GetAddressOf())));
+    ASSERT_EQ(S_OK, graph->QueryInterface(IID_IMediaEvent,
+                                          reinterpret_cast<void**>(events.GetAddressOf())));
     ASSERT_TRUE(SUCCEEDED(control->Run()));
     long code = 0;
     EXPECT_EQ(S_OK, events->WaitForCompletion(10000, &code));

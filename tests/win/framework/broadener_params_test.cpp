@@ -17,14 +17,7 @@ enum Slot {
     kSetLowCut,
     kSetLowCutLow,
     kSetLowCutHigh,
-    kGetOutputLevelL,
-    kSetOutputLevelL,
-    kGetOutputLevelR,
-    kSetOutputLevelR,
-    kGetPadPosition,
-    kSetPadPosition,
-    kGetChanged,
-    kSetChanged
+    kGetOutputLevelL,  // the template's tail follows
 };
 
 TEST_F(BroadenerTest, MethodTableFollowsTheInterfaceContract) {
@@ -53,9 +46,7 @@ TEST_F(BroadenerTest, MethodTableFollowsTheInterfaceContract) {
     EXPECT_EQ(2, sAxis);
     EXPECT_EQ(1, cutAxis);
 
-    ExpectLevelSlots(raw, kGetOutputLevelL);
-    ExpectPadPositionSlots(raw, kGetPadPosition);
-    ExpectChangedSlots(raw, kGetChanged);
+    ExpectTemplateTailSlots(raw, kGetOutputLevelL);
 }
 
 TEST_F(BroadenerTest, StartsWithTheDefaultBlock) {

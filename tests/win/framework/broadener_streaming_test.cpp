@@ -11,17 +11,6 @@
 
 namespace {
 
-ComPtr<IPin> PinOf(IBaseFilter* filter, PIN_DIRECTION wanted) {
-    ComPtr<IEnumPins> pins;
-    filter->EnumPins(&pins);
-    for (ComPtr<IPin> pin; pins->Next(1, &pin, nullptr) == S_OK; pin.Reset()) {
-        PIN_DIRECTION direction;
-        pin->QueryDirection(&direction);
-        if (direction == wanted) return pin;
-    }
-    return nullptr;
-}
-
 std::vector<int16_t> Buffer(size_t frames, double phase) {
     std::vector<int16_t> samples(frames * 2);
     for (size_t i = 0; i < frames; ++i) {
