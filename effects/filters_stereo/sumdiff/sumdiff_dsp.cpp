@@ -18,8 +18,8 @@ MatrixWeights HeldTargets(const SumDiffControls& controls, const MatrixWeights& 
             dsp::FiniteOr(controls.sineTarget.Load(), now.sine)};
 }
 
-// Reads the controls as it goes: the swap flags at every frame, the period at every countdown
-// step and the targets at every update, so a setter takes effect mid-buffer too.
+// Reads the controls as it goes: the swap flags at every frame, the period at every reload of
+// the countdown and the targets at every update, so a setter takes effect mid-buffer too.
 class SumDiffKernel {
   public:
     SumDiffKernel(const SumDiffState& state, const SumDiffControls& controls)
@@ -28,7 +28,8 @@ class SumDiffKernel {
     float Mono(float x) const { return x; }
 
     void Stereo(float& left, float& right) {
-        s_.smoother.period = controls_.period.Load();
+        // A new period counts from the next reload of the countdown.
+        if (s_.smoother.countdown <= 0) s_.smoother.period = controls_.period.Load();
         if (s_.smoother.Step()) Glide();
         const bool swapInputs = controls_.inputSwap.Load() == 1;
         const bool swapOutputs = controls_.outputSwap.Load() == 1;

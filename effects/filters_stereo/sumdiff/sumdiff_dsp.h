@@ -27,7 +27,7 @@ struct MatrixWeights {
 MatrixWeights MatrixTargets(float centerPosDegrees, float sideVolumeDb) noexcept;
 
 // Written by the filter's setters; the streaming thread reads each word whole: the swap flags
-// every frame, the period at every countdown step, the targets at every glide update.
+// every frame, the period at every countdown reload, the targets at every glide update.
 struct SumDiffControls {
     SharedFloat sideGainTarget;
     SharedFloat cosineTarget;
