@@ -24,13 +24,14 @@ constexpr std::array<float, kCount> Halved(const std::array<float, kCount>& taps
 constexpr std::array<float, 14> kHalfTaps55 = Halved(kTaps55);
 constexpr std::array<float, 6> kHalfTaps23 = Halved(kTaps23);
 
-// sum over k of taps[k] (h[k] + h[2K - 1 - k]).
+// sum over k of taps[k] (h[k] + h[2K - 1 - k]), in four running sums so that the additions do
+// not wait on one another.
 template <std::size_t kCount>
 float SymmetricBranch(const std::array<float, kCount>& taps, const float* h) noexcept {
-    constexpr int kLast = 2 * static_cast<int>(kCount) - 1;
-    float sum = 0.0f;
-    for (std::size_t k = 0; k < kCount; ++k) sum += taps[k] * (h[k] + h[kLast - k]);
-    return sum;
+    constexpr std::size_t kLast = 2 * kCount - 1;
+    float sums[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    for (std::size_t k = 0; k < kCount; ++k) sums[k % 4] += taps[k] * (h[k] + h[kLast - k]);
+    return (sums[0] + sums[1]) + (sums[2] + sums[3]);
 }
 
 }  // namespace
