@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/channel_kernel.h"
 #include "common/harmonic_values.h"
 #include "dsp/design_range.h"
 #include "dsp/gain_follower.h"
@@ -26,7 +27,7 @@ dsp::ShaperCurve CurveOf(std::int32_t type) {
 
 // Reads the curve, factor and follower once per frame, the targets at every glide update and
 // the threshold at every block end.
-class GlistenKernel {
+class GlistenKernel : public harmonic::ChannelKernel<GlistenKernel> {
   public:
     GlistenKernel(GlistenState& state, const GlistenControls& controls,
                   const dsp::ShaperGainTable& table, const dsp::DcBlockerCoefficients<float>& dc,
@@ -37,18 +38,6 @@ class GlistenKernel {
           dc_(dc),
           law_{releaseCoef, 1.0f - releaseCoef, controls.threshold.Load()} {}
 
-    float Mono(float x) noexcept {
-        const Frame frame = BeginFrame();
-        return Channel(frame, s_.channels[0], x);
-    }
-
-    void Stereo(float& left, float& right) noexcept {
-        const Frame frame = BeginFrame();
-        left = Channel(frame, s_.channels[0], left);
-        right = Channel(frame, s_.channels[1], right);
-    }
-
-  private:
     struct Frame {
         dsp::ShaperLookup shaper;
         bool curveA;
@@ -61,11 +50,7 @@ class GlistenKernel {
             const auto& k = s_.smoother;
             s_.drive = harmonic::GlideInDouble(k, s_.drive, controls_.driveTarget.Load());
             s_.mixGain = harmonic::GlideInDouble(k, s_.mixGain, controls_.mixGainTarget.Load());
-            const dsp::CrossoverCoefficients t = controls_.crossoverTargets();
-            dsp::CrossoverCoefficients& c = s_.crossover;
-            c.a1 = harmonic::GlideInDouble(k, c.a1, t.a1);
-            c.k1 = harmonic::GlideInDouble(k, c.k1, t.k1);
-            c.k2 = harmonic::GlideInDouble(k, c.k2, t.k2);
+            harmonic::GlideCrossover(k, s_.crossover, controls_.crossoverTargets);
         }
         law_.threshold = controls_.threshold.Load();
         const std::int32_t type = controls_.curveSelect.Load();
@@ -75,7 +60,8 @@ class GlistenKernel {
                 {controls_.followerCoef.Load(), controls_.followerKeep.Load()}};
     }
 
-    float Channel(const Frame& frame, GlistenChannel& channel, float x) noexcept {
+    float Channel(const Frame& frame, int index, float x) noexcept {
+        GlistenChannel& channel = s_.channels[index];
         float low, high;
         dsp::CrossoverStep(s_.crossover, channel.crossover, -0.5f * x, low, high);
         float h = channel.normaliser.Step(high, law_);
@@ -94,6 +80,7 @@ class GlistenKernel {
         return y;
     }
 
+  private:
     GlistenState& s_;
     const GlistenControls& controls_;
     const dsp::ShaperGainTable& table_;
@@ -135,11 +122,7 @@ void GlistenControls::SetDynamics(float percent) noexcept {
 
 void GlistenControls::SetCrossover(float hz) noexcept {
     crossover_ = hz;
-    const dsp::CrossoverCoefficients c = dsp::CrossoverDesign(
-        static_cast<float>(harmonic::DerivedFrom(hz, kDefaultCrossover)), piOverRate_);
-    crossoverA1.Store(c.a1);
-    crossoverK1.Store(c.k1);
-    crossoverK2.Store(c.k2);
+    crossoverTargets.Design(hz, kDefaultCrossover, piOverRate_);
 }
 
 void GlistenControls::SetSpectralMix(float db) noexcept {
@@ -199,7 +182,7 @@ void GlistenDsp::Prepare(int sampleRate) noexcept {
 
 void GlistenDsp::Reset() noexcept {
     for (GlistenChannel& channel : state_.channels) channel.Reset();
-    state_.crossover = controls_.crossoverTargets();
+    state_.crossover = controls_.crossoverTargets.Load();
     state_.mixGain = controls_.mixGainTarget.Load();
     state_.drive = controls_.driveTarget.Load();
     state_.smoother.countdown = 0;

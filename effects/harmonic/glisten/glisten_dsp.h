@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "block_normaliser.h"
+#include "common/crossover_targets.h"
 #include "common/harmonic_glide.h"
 #include "dsp/allpass_crossover.h"
 #include "dsp/dc_blocker.h"
@@ -48,14 +49,10 @@ class GlistenControls {
     SharedFloat driveTarget;
     SharedFloat mixGainTarget;
     SharedFloat threshold{1.0f};
-    SharedFloat crossoverA1, crossoverK1, crossoverK2;
+    harmonic::SharedCrossoverTargets crossoverTargets;
     SharedInt curveSelect{kDefaultHarmonicType};
     SharedInt oversampleFactor{1};
     SharedFloat followerCoef, followerKeep;
-
-    dsp::CrossoverCoefficients crossoverTargets() const noexcept {
-        return {crossoverA1.Load(), crossoverK1.Load(), crossoverK2.Load()};
-    }
 
   private:
     void DeriveFollower() noexcept;

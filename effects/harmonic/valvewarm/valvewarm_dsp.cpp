@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/channel_kernel.h"
 #include "common/harmonic_values.h"
 #include "dsp/cubic_soft_clip.h"
 #include "dsp/design_range.h"
@@ -29,25 +30,13 @@ float WarmthCoefficient(double warmth, float factor, int oversample, float sampl
 }
 
 // Reads the type, factor and soft clip once per frame and the targets at every glide update.
-class ValvewarmKernel {
+class ValvewarmKernel : public harmonic::ChannelKernel<ValvewarmKernel> {
   public:
     ValvewarmKernel(ValvewarmState& state, const ValvewarmControls& controls,
                     const dsp::ShaperGainTable& table,
                     const dsp::DcBlockerCoefficients<double>& dc) noexcept
         : s_(state), controls_(controls), table_(table), dc_(dc) {}
 
-    float Mono(float x) noexcept {
-        const Frame frame = BeginFrame();
-        return Channel(frame, s_.channels[0], x);
-    }
-
-    void Stereo(float& left, float& right) noexcept {
-        const Frame frame = BeginFrame();
-        left = Channel(frame, s_.channels[0], left);
-        right = Channel(frame, s_.channels[1], right);
-    }
-
-  private:
     struct Frame {
         dsp::ShaperLookup shaper;
         std::int32_t type;
@@ -72,7 +61,8 @@ class ValvewarmKernel {
                 {s_.fallCoef, s_.fallKeep}};
     }
 
-    float Channel(const Frame& frame, ValvewarmChannel& channel, float x) noexcept {
+    float Channel(const Frame& frame, int index, float x) noexcept {
+        ValvewarmChannel& channel = s_.channels[index];
         const bool clip = SoftClips(frame.type);
         float y = dsp::Oversampled(channel.bank, frame.factor, x * s_.drive, [&](float v) {
             const float g = frame.shaper.Gain(v);
@@ -87,6 +77,7 @@ class ValvewarmKernel {
         return y;
     }
 
+  private:
     ValvewarmState& s_;
     const ValvewarmControls& controls_;
     const dsp::ShaperGainTable& table_;
@@ -102,9 +93,14 @@ void ValvewarmChannel::Reset() noexcept {
     nonFinite = false;
 }
 
-ValvewarmControls::ValvewarmControls() noexcept {
-    SetSaturationType(kDefaultSaturationType);
-    SetQualityLevel(kDefaultQualityLevel);
+ValvewarmControls::ValvewarmControls() noexcept { SetSampleRate(44100.0f); }
+
+void ValvewarmControls::SetSampleRate(float sampleRate) noexcept {
+    sampleRate_ = sampleRate;
+    SetWarmth(warmth_);
+    SetGain(gain_);
+    SetSaturationType(saturationType_);
+    SetQualityLevel(qualityLevel_);
 }
 
 void ValvewarmControls::SetWarmth(float percent) noexcept {
@@ -123,12 +119,14 @@ void ValvewarmControls::SetGain(float db) noexcept {
 }
 
 void ValvewarmControls::SetSaturationType(std::int32_t type) noexcept {
+    saturationType_ = type;
     curveSelect.Store(type);
     SetWarmth(warmth_);
     SetGain(gain_);
 }
 
 void ValvewarmControls::SetQualityLevel(std::int32_t quality) noexcept {
+    qualityLevel_ = quality;
     if (quality >= 1 && quality <= 3) oversampleFactor.Store(1 << (quality - 1));
     SetWarmth(warmth_);
 }
@@ -143,8 +141,6 @@ void ValvewarmDsp::Prepare(int sampleRate) noexcept {
     state_.smoother.countdown = 0;
     dcDesign_ = dsp::DcBlockerDesign<double>(kDcCornerHz, static_cast<float>(rate));
     controls_.SetSampleRate(static_cast<float>(rate));
-    // The type and quality setters re-derive Warmth and Gain with the final choices.
-    controls_.SetSaturationType(controls_.curveSelect.Load());
 }
 
 void ValvewarmDsp::Reset() noexcept {

@@ -40,7 +40,8 @@ class ValvewarmControls {
     void SetSaturationType(std::int32_t type) noexcept;
     // 1, 2, 3 give the factors 1, 2, 4; any other value keeps the factor. Re-derives Warmth.
     void SetQualityLevel(std::int32_t quality) noexcept;
-    void SetSampleRate(float sampleRate) noexcept { sampleRate_ = sampleRate; }
+    // The rate every derivation uses; re-derives every target from the stored values.
+    void SetSampleRate(float sampleRate) noexcept;
 
     SharedInt curveSelect{kDefaultSaturationType};
     SharedInt oversampleFactor{1};
@@ -51,6 +52,8 @@ class ValvewarmControls {
   private:
     float warmth_ = kDefaultWarmth;
     float gain_ = kDefaultGain;
+    std::int32_t saturationType_ = kDefaultSaturationType;
+    std::int32_t qualityLevel_ = kDefaultQualityLevel;
     float sampleRate_ = 44100.0f;
 };
 

@@ -32,7 +32,8 @@ bool PolesInsideUnitCircle(const BiquadDesign& d) {
 }
 
 // Cut-offs and Qs a stream or preset can carry (no page sends them) keep the filter stable:
-// minutes of noise stay bounded.
+// "half the rate" is a double pole at z = -1 and lies outside the unit circle at 8 and 32 kHz,
+// Q or f at or below 0 give NaN or poles on the circle; minutes of noise stay bounded.
 TEST(BiquadDesigner, StaysStableForAnyCutoffAndQ) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {

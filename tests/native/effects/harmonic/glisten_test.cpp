@@ -87,14 +87,14 @@ TEST(GlistenControls, DerivedValuesStayFinite) {
     EXPECT_EQ(c.driveTarget.Load(), d.driveTarget.Load());
     EXPECT_EQ(c.mixGainTarget.Load(), d.mixGainTarget.Load());
     EXPECT_EQ(c.threshold.Load(), d.threshold.Load());
-    EXPECT_EQ(c.crossoverA1.Load(), d.crossoverA1.Load());
+    EXPECT_EQ(c.crossoverTargets.a1.Load(), d.crossoverTargets.a1.Load());
     for (const float v : {-100.0f, 3950.0f, 770.0f, -770.0f, inf, -inf, 1e30f}) {
         c.SetHarmonics(v);
         c.SetSpectralMix(v);
         c.SetDynamics(v);
         c.SetCrossover(v);
         for (const float derived : {c.driveTarget.Load(), c.mixGainTarget.Load(),
-                                    c.threshold.Load(), c.crossoverA1.Load()}) {
+                                    c.threshold.Load(), c.crossoverTargets.a1.Load()}) {
             EXPECT_TRUE(std::isfinite(derived)) << v;
         }
         EXPECT_GT(c.threshold.Load(), 0.0f) << v;
