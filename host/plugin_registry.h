@@ -14,11 +14,11 @@ struct RegisteredPlugin {
     std::wstring dll_path;
 };
 
-// Every filter in the legacy filter category whose name starts with "Corvane-DX", by name.
+// Every registered filter whose name starts with "Corvane-DX", by name.
 HRESULT ListRegisteredPlugins(std::vector<RegisteredPlugin>* plugins);
 
-// The plug-in whose DLL file name (without extension, case-insensitive) matches the file name
-// of `name_or_path`; null when none does.
+// For a name, the plug-in whose DLL file name (without extension, case-insensitive) is that
+// name; for a path, the plug-in registered with that very DLL. Null when none is.
 const RegisteredPlugin* FindPlugin(const std::vector<RegisteredPlugin>& plugins,
                                    const std::wstring& name_or_path);
 
