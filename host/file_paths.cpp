@@ -15,8 +15,8 @@ std::wstring Lowered(std::wstring text) {
 
 bool FileIdentity(const std::wstring& path, BY_HANDLE_FILE_INFORMATION* info) {
     const HANDLE file = CreateFileW(OpenablePath(path).c_str(), FILE_READ_ATTRIBUTES,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     const bool known = GetFileInformationByHandle(file, info) != 0;
     CloseHandle(file);
@@ -78,9 +78,8 @@ std::string DescribeFileError(HRESULT hr, const std::wstring& path) {
         case HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND):
             // Creating a file in a folder that exists fails so when the file system refuses the
             // name (too long, say).
-            return ParentFolderExists(path) && !FileExists(path)
-                       ? name + " cannot be created there"
-                       : name + " does not exist";
+            return ParentFolderExists(path) && !FileExists(path) ? name + " cannot be created there"
+                                                                 : name + " does not exist";
         case HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED):
         case HRESULT_FROM_WIN32(ERROR_WRITE_PROTECT):
             return name + " cannot be written: access is denied";

@@ -1,6 +1,5 @@
 #include "plugin_registry.h"
 
-
 #include <algorithm>
 #include <cwctype>
 #include <string_view>
@@ -56,8 +55,8 @@ HRESULT ListRegisteredPlugins(std::vector<RegisteredPlugin>* plugins) {
     wchar_t clsid_text[64];
     for (DWORD index = 0;; ++index) {
         DWORD length = 64;
-        status = RegEnumKeyExW(filters, index, clsid_text, &length, nullptr, nullptr, nullptr,
-                               nullptr);
+        status =
+            RegEnumKeyExW(filters, index, clsid_text, &length, nullptr, nullptr, nullptr, nullptr);
         if (status == ERROR_NO_MORE_ITEMS) break;
         if (status != ERROR_SUCCESS) continue;
         RegisteredPlugin plugin;
@@ -78,13 +77,9 @@ HRESULT ListRegisteredPlugins(std::vector<RegisteredPlugin>* plugins) {
 
 const RegisteredPlugin* FindPlugin(const std::vector<RegisteredPlugin>& plugins,
                                    const std::wstring& name_or_path) {
-    const bool by_path = LooksLikePath(name_or_path);
     const std::wstring key = PluginKey(name_or_path);
     for (const RegisteredPlugin& plugin : plugins) {
-        if (plugin.dll_path.empty()) continue;
-        if (by_path ? SameFile(plugin.dll_path, name_or_path) : PluginKey(plugin.dll_path) == key) {
-            return &plugin;
-        }
+        if (!plugin.dll_path.empty() && PluginKey(plugin.dll_path) == key) return &plugin;
     }
     return nullptr;
 }
@@ -106,6 +101,11 @@ HRESULT CreatePluginFilter(const std::wstring& name_or_path, ComPtr<IBaseFilter>
         *error = "plug-in " + Quoted(name_or_path) +
                  " is not registered (register its DLL with regsvr32; 'corvane list' shows the "
                  "registered ones)";
+        return REGDB_E_CLASSNOTREG;
+    }
+    if (LooksLikePath(name_or_path) && !SameFile(name_or_path, plugin->dll_path)) {
+        *error = Quoted(name_or_path) + " is not the registered DLL of this plug-in (" +
+                 Quoted(plugin->dll_path) + " is)";
         return REGDB_E_CLASSNOTREG;
     }
     hr = CoCreateInstance(plugin->clsid, nullptr, CLSCTX_INPROC_SERVER,

@@ -17,11 +17,12 @@ struct RegisteredPlugin {
 // Every registered filter whose name starts with "Corvane-DX", by name.
 HRESULT ListRegisteredPlugins(std::vector<RegisteredPlugin>* plugins);
 
-// For a name, the plug-in whose DLL file name (without extension, case-insensitive) is that
-// name; for a path, the plug-in registered with that very DLL. Null when none is.
+// The plug-in whose DLL file name (without extension, case-insensitive) matches the file name
+// of `name_or_path`; null when none does.
 const RegisteredPlugin* FindPlugin(const std::vector<RegisteredPlugin>& plugins,
                                    const std::wstring& name_or_path);
 
-// Resolves and creates the plug-in's filter; on failure `error` says why.
+// Resolves and creates the plug-in's filter; on failure `error` says why. A path must name the
+// registered DLL itself.
 HRESULT CreatePluginFilter(const std::wstring& name_or_path,
                            Microsoft::WRL::ComPtr<IBaseFilter>* filter, std::string* error);

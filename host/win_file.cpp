@@ -9,7 +9,6 @@ namespace {
 // ReadFile and WriteFile take 32-bit counts.
 constexpr size_t kMaxTransfer = 1u << 30;
 
-
 }  // namespace
 
 HRESULT WinFile::OpenForReading(const std::wstring& path) {
