@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "dsp/arithmetic.h"
+
 namespace corvane::dsp {
 
 inline constexpr float kDefaultOutputScale = 32767.5f;
@@ -31,11 +33,14 @@ struct FrameLoopSettings {
     LevelPlacement levelPlacement = LevelPlacement::kAtInput;
     float outputScale = kDefaultOutputScale;
     double denormalOffset = kDefaultDenormalOffset;
+    // The arithmetic of the 16-bit write-back product y x outputScale.
+    Arithmetic writeBack = Arithmetic::kFloat;
 };
 
 // NaN-safe saturating conversion of a result to a 16-bit sample, truncating toward zero.
-inline std::int16_t ToPcm16(float y, float outputScale) noexcept {
-    const float v = y * outputScale;
+template <class Product>
+std::int16_t ToPcm16(float y, float outputScale) noexcept {
+    const Product v = Product(y) * outputScale;
     if (v > 32767.0) return 32767;
     if (v < -32768.0) return -32768;
     if (v != v) return 0;
@@ -70,7 +75,8 @@ void Write(unsigned char* p, float y, const ChannelFactors& f, const FrameLoopSe
     if (gainAtOutput) y = static_cast<float>(y * f.output);
     Sample s;
     if constexpr (sizeof(Sample) == 2) {
-        s = ToPcm16(y, settings.outputScale);
+        s = settings.writeBack == Arithmetic::kDouble ? ToPcm16<double>(y, settings.outputScale)
+                                                      : ToPcm16<float>(y, settings.outputScale);
     } else {
         s = y;
     }

@@ -87,6 +87,20 @@ TEST(PcmFrameLoop, WriteBackSaturatesSixteenBitAndLeavesFloatUnclipped) {
     }
 }
 
+// The biquad family forms the 16-bit product in double: a result whose float product rounds up
+// to the next integer truncates one step lower in double.
+TEST(PcmFrameLoop, SixteenBitProductInDoubleWhenAsked) {
+    const float y = 0x1.080108p-10f;
+    ASSERT_EQ(y * 32767.5f, 33.0f);
+    ASSERT_LT(double(y) * 32767.5, 33.0);
+    ConstantKernel kernel{y};
+    std::vector<std::int16_t> inFloat(1), inDouble(1);
+    RunLoop(inFloat, 1, kernel);
+    RunLoop(inDouble, 1, kernel, 1.0, 1.0, FrameLoopSettings{.writeBack = Arithmetic::kDouble});
+    EXPECT_EQ(inFloat[0], 33);
+    EXPECT_EQ(inDouble[0], 32);
+}
+
 TEST(PcmFrameLoop, OutputScaleAndDenormalOffsetAreSettings) {
     ConstantKernel half{0.5f};
     std::vector<std::int16_t> pcm(1);
