@@ -1,7 +1,12 @@
 // The walk of an effect's Process over one buffer, in place: 16-bit PCM or 32-bit float samples,
 // mono or interleaved stereo (left first). Each sample becomes a float scaled by its channel's
 // level gain plus a tiny offset against denormals, the kernel does the per-frame work, and the
-// result goes back: 16-bit clipped to -32768..32767 (NaN as 0), float unchanged.
+// result goes back: 16-bit clipped to -32768..32767, float unchanged.
+//
+// Guards, once for every effect, so that no host receives what a hostile stream or sample could
+// make of the processing: a non-finite float input sample enters as 0, a non-finite result is
+// written as 0 (both widths), and a float result of magnitude below 1e-30 is written as 0 (no
+// subnormal or residue reaches the host through silence). Finite normal samples pass unchanged.
 //
 // The kernel is the effect's own object, built per buffer from local copies of its streaming
 // state; the caller writes those copies back afterwards, and never a target a setter writes:
@@ -12,6 +17,7 @@
 // of 0 or less, or a layout other than 1 or 2 channels of 2 or 4 bytes, walks nothing.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -21,6 +27,8 @@ namespace corvane::dsp {
 
 inline constexpr float kDefaultOutputScale = 32767.5f;
 inline constexpr double kDefaultDenormalOffset = 1e-25;
+// Float results smaller than this in magnitude are written as 0.
+inline constexpr float kFloatFlushBelow = 1e-30f;
 
 struct PcmLayout {
     int channels = 2;
@@ -37,14 +45,21 @@ struct FrameLoopSettings {
     Arithmetic writeBack = Arithmetic::kFloat;
 };
 
-// NaN-safe saturating conversion of a result to a 16-bit sample, truncating toward zero.
+// Saturating conversion of a result to a 16-bit sample, truncating toward zero; a non-finite
+// result gives 0.
 template <class Product>
 std::int16_t ToPcm16(float y, float outputScale) noexcept {
+    if (!std::isfinite(y)) return 0;
     const Product v = Product(y) * outputScale;
     if (v > 32767.0) return 32767;
     if (v < -32768.0) return -32768;
-    if (v != v) return 0;
     return static_cast<std::int16_t>(v);
+}
+
+// A float result as it is written: non-finite and tiny results as 0.
+inline float ToFloatOutput(float y) noexcept {
+    if (!std::isfinite(y) || std::fabs(y) < kFloatFlushBelow) return 0.0f;
+    return y;
 }
 
 namespace frame_loop_detail {
@@ -66,6 +81,9 @@ template <class Sample>
 float Read(const unsigned char* p, float factor, double offset) noexcept {
     Sample s;
     std::memcpy(&s, p, sizeof s);
+    if constexpr (sizeof(Sample) == 4) {
+        if (!std::isfinite(s)) s = 0.0f;
+    }
     return static_cast<float>(static_cast<double>(s) * factor + offset);
 }
 
@@ -78,7 +96,7 @@ void Write(unsigned char* p, float y, const ChannelFactors& f, const FrameLoopSe
         s = settings.writeBack == Arithmetic::kDouble ? ToPcm16<double>(y, settings.outputScale)
                                                       : ToPcm16<float>(y, settings.outputScale);
     } else {
-        s = y;
+        s = ToFloatOutput(y);
     }
     std::memcpy(p, &s, sizeof s);
 }
