@@ -24,7 +24,7 @@ ParamsPort& EffectPropertyPage::Params() { return params_ ? *params_ : DetachedP
 
 void EffectPropertyPage::ReadEveryParameter() {
     ParamsPort& params = Params();
-    int axes[kMaxPageRows];
+    int axes[kMaxRows];
     for (int i = 0; i < RowCount(); ++i) {
         rows_[i].Read(params);
         axes[i] = rows_[i].axis;

@@ -51,7 +51,7 @@ class EffectPropertyPage : public CBasePropertyPage {
 
     const PageDescription& description_;
     std::unique_ptr<ParamsPort> params_;
-    std::array<ParameterRow, kMaxPageRows> rows_;
+    std::array<ParameterRow, kMaxRows> rows_;
     OutputFaders faders_;
     PadArea pad_;
     std::unique_ptr<PageExtras> extras_;

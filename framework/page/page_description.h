@@ -8,13 +8,12 @@
 #include <unknwn.h>
 
 #include "framework/page/page_resource_ids.h"
+#include "framework/param_block.h"
 #include "framework/params_port.h"
 
 namespace corvane {
 
 class PageExtras;
-
-inline constexpr int kMaxPageRows = 6;
 
 // The page-side limits of a row: the low edit never goes below the floor, the high edit never
 // above the ceiling.
@@ -81,8 +80,8 @@ enum class PadVertical {
 using BindParamsFunction = ParamsPort* (*)(IUnknown* object, HRESULT* result);
 
 struct PageDescription {
-    int rowCount;  // 2 to kMaxPageRows
-    RowDescription rows[kMaxPageRows];
+    int rowCount;  // 2 to kMaxRows
+    RowDescription rows[kMaxRows];
     FaderControlIds leftFader = {IDC_FADER_L, IDC_LEVEL_L, IDC_ZERO_DB_L};
     FaderControlIds rightFader = {IDC_FADER_R, IDC_LEVEL_R, IDC_ZERO_DB_R};
     int linkButton = IDC_LINK;

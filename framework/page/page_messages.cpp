@@ -66,9 +66,9 @@ void EffectPropertyPage::OnInitDialog(HWND window) {
     faders_.WriteEdits();
 
     const AxisImageIds& ids = description_.axisImages;
-    axisImages_[static_cast<int>(PadAxis::kNone)] = LoadBitmap(g_hInst, MAKEINTRESOURCE(ids.none));
-    axisImages_[static_cast<int>(PadAxis::kX)] = LoadBitmap(g_hInst, MAKEINTRESOURCE(ids.x));
-    axisImages_[static_cast<int>(PadAxis::kY)] = LoadBitmap(g_hInst, MAKEINTRESOURCE(ids.y));
+    axisImages_[kPadAxisNone] = LoadBitmap(g_hInst, MAKEINTRESOURCE(ids.none));
+    axisImages_[kPadAxisX] = LoadBitmap(g_hInst, MAKEINTRESOURCE(ids.x));
+    axisImages_[kPadAxisY] = LoadBitmap(g_hInst, MAKEINTRESOURCE(ids.y));
     ShowAxisImages();
 
     SetTimer(window, kPageTimerId, description_.timerPeriodMs, nullptr);
@@ -111,7 +111,7 @@ void EffectPropertyPage::OnRowScroll(ParameterRow& row) {
 }
 
 void EffectPropertyPage::StorePadAxes() {
-    int axes[kMaxPageRows];
+    int axes[kMaxRows];
     for (int i = 0; i < RowCount(); ++i) axes[i] = rows_[i].axis;
     Params().SetPadAxes(axes);
 }

@@ -35,7 +35,7 @@ void EffectPropertyPage::RefreshControls() {
     faders_.WriteEdits();
     pad_.DrawMarker(padPosition_[0], padPosition_[1]);
     for (int i = 0; i < RowCount(); ++i) {
-        if (rows_[i].Axis() == PadAxis::kNone) continue;
+        if (rows_[i].Axis() == kPadAxisNone) continue;
         FollowRow(rows_[i]);
         DrawMarkerAndStore();
     }

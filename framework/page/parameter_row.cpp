@@ -77,20 +77,18 @@ void ParameterRow::SetFromPosition(int position) {
 }
 
 PadAxis ParameterRow::Axis() const {
-    if (axis == 1) return PadAxis::kX;
-    if (axis == 2) return PadAxis::kY;
-    return PadAxis::kNone;
+    if (axis == kPadAxisX || axis == kPadAxisY) return axis;
+    return kPadAxisNone;
 }
 
 // (axis + 1) mod 3, for any value a stream may have stored.
 void ParameterRow::CycleAxis() {
     const long long next = (static_cast<long long>(axis) + 1) % 3;
-    axis = static_cast<int>(next < 0 ? next + 3 : next);
+    axis = static_cast<PadAxis>(next < 0 ? next + 3 : next);
 }
 
 void ParameterRow::ShowAxisImage(const AxisImages& images) const {
-    SendMessage(axisButton_, BM_SETIMAGE, IMAGE_BITMAP,
-                reinterpret_cast<LPARAM>(images[static_cast<int>(Axis())]));
+    SendMessage(axisButton_, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(images[Axis()]));
 }
 
 double ParameterRow::Fraction() const { return RangeFraction(value, low, high); }
