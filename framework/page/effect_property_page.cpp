@@ -8,11 +8,11 @@
 namespace corvane {
 
 EffectPropertyPage::EffectPropertyPage(const PageDescription& description, LPUNKNOWN outer,
-                                       HRESULT*)
+                                       HRESULT* result)
     : CBasePropertyPage(L"EffectPropertyPage", outer, IDD_EFFECT_PAGE, IDS_PAGE_TITLE),
-      description_(description) {
+      description_(description),
+      parts_(description.parts, result) {
     for (int i = 0; i < RowCount(); ++i) rows_[i].Configure(i, description_.rows[i]);
-    if (description_.createExtras) extras_.reset(description_.createExtras());
 }
 
 EffectPropertyPage::~EffectPropertyPage() {
@@ -29,11 +29,11 @@ void EffectPropertyPage::ReadEveryParameter() {
         rows_[i].Read(params);
         axes[i] = rows_[i].axis;
     }
+    parts_.Read(params);
     faders_.Read(params);
     params.GetPadAxes(axes);
     for (int i = 0; i < RowCount(); ++i) rows_[i].axis = axes[i];
     params.GetPadPosition(padPosition_);
-    if (extras_) extras_->ReadParameters(params);
 }
 
 HRESULT EffectPropertyPage::OnConnect(IUnknown* object) {

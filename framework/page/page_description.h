@@ -7,13 +7,14 @@
 
 #include <unknwn.h>
 
+#include <span>
+
+#include "framework/page/page_part_descriptions.h"
 #include "framework/page/page_resource_ids.h"
 #include "framework/param_block.h"
 #include "framework/params_port.h"
 
 namespace corvane {
-
-class PageExtras;
 
 // The page-side limits of a row: the low edit never goes below the floor, the high edit never
 // above the ceiling.
@@ -32,7 +33,7 @@ struct RowControlIds {
 };
 
 struct RowDescription {
-    // The label button's text, blanks and unit included, as the dialog resource shows it.
+    // The label button's text, blanks and unit included; the page writes it when it opens.
     const char* label;
     // printf format of the row's three edits.
     const char* format;
@@ -95,8 +96,8 @@ struct PageDescription {
     bool padDragIgnoresKeys = false;
     PageHelp help;
     BindParamsFunction bindParams;
-    // Meters, lights, toggles or combo boxes beyond the template; null for none.
-    PageExtras* (*createExtras)() = nullptr;
+    // Meters, lights, toggles and lists beyond the template, in the order the page reads them.
+    std::span<const PagePart> parts = {};
 };
 
 // Rows 1 to 4 carry the same ids on every page.

@@ -57,6 +57,7 @@ void EffectPropertyPage::OnInitDialog(HWND window) {
     pad_.Attach(GetDlgItem(window, description_.pad));
     markerState_ = MarkerState::kNone;
     dragging_ = false;
+    parts_.Attach(window);
 
     // Writing a value or level edit moves its slider and calls its setter through the edit's
     // change notification; writing a bound calls nothing.
@@ -72,7 +73,6 @@ void EffectPropertyPage::OnInitDialog(HWND window) {
     ShowAxisImages();
 
     SetTimer(window, kPageTimerId, description_.timerPeriodMs, nullptr);
-    if (extras_) extras_->OnInitDialog(window, Params());
 }
 
 void EffectPropertyPage::OnCommand(int controlId, int code) {
@@ -101,7 +101,7 @@ void EffectPropertyPage::OnCommand(int controlId, int code) {
         }
     }
     if (faders_.OnCommand(Params(), controlId, code)) return;
-    if (extras_) extras_->OnCommand(m_hwnd, Params(), controlId, code);
+    parts_.OnCommand(Params(), controlId, code);
 }
 
 void EffectPropertyPage::OnRowScroll(ParameterRow& row) {
@@ -131,7 +131,7 @@ void EffectPropertyPage::CleanUp() {
         image = nullptr;
     }
     if (description_.help.table) ShowHelp(m_hwnd, nullptr, description_.help, g_hInst);
-    if (extras_) extras_->OnDestroy();
+    parts_.Detach();
 }
 
 }  // namespace corvane

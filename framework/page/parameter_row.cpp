@@ -14,6 +14,8 @@ void ParameterRow::Attach(HWND dialog, int sliderMinimum) {
     trackbar_ = GetDlgItem(dialog, ids.trackbar);
     highEdit_ = GetDlgItem(dialog, ids.highEdit);
     valueEdit_ = GetDlgItem(dialog, ids.valueEdit);
+    // The label comes from the row's description, so the dialog resource holds no second copy.
+    SetDlgItemTextA(dialog, ids.label, description_->label);
     SendMessage(trackbar_, TBM_SETRANGE, TRUE, MAKELPARAM(sliderMinimum, kRowSliderTop));
 }
 

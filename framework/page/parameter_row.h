@@ -21,7 +21,7 @@ class ParameterRow {
         index_ = index;
         description_ = &description;
     }
-    // Fetches the row's controls and sets the trackbar's range.
+    // Fetches the row's controls, writes the label and sets the trackbar's range.
     void Attach(HWND dialog, int sliderMinimum);
 
     Control Which(int controlId) const;
