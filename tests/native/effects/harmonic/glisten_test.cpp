@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "glisten_presets.h"
 #include "test_support.h"
 
 namespace corvane::glisten {
@@ -98,6 +99,39 @@ TEST(GlistenControls, DerivedValuesStayFinite) {
             EXPECT_TRUE(std::isfinite(derived)) << v;
         }
         EXPECT_GT(c.threshold.Load(), 0.0f) << v;
+    }
+}
+
+// A preset or stream reaches the same targets whatever order its setters run in (the preset, the
+// stream and the rate set-up each have their own).
+TEST(GlistenControls, EveryPresetReachesTheSameTargetsInAnyOrder) {
+    for (const auto& preset : kGlistenPresets) {
+        const GlistenBlock& b = preset.block;
+        auto forward = MakeGlisten();
+        GlistenControls& f = forward->controls();
+        f.SetHarmonics(b.values[kGlistenHarmonics]);
+        f.SetDynamics(b.values[kGlistenDynamics]);
+        f.SetCrossover(b.values[kGlistenCrossover]);
+        f.SetSpectralMix(b.values[kGlistenSpectralMix]);
+        f.SetHarmonicType(b.choices[kGlistenHarmonicType]);
+        f.SetQualityLevel(b.choices[kGlistenQualityLevel]);
+        auto backward = MakeGlisten();
+        GlistenControls& r = backward->controls();
+        r.SetQualityLevel(b.choices[kGlistenQualityLevel]);
+        r.SetHarmonicType(b.choices[kGlistenHarmonicType]);
+        r.SetSpectralMix(b.values[kGlistenSpectralMix]);
+        r.SetCrossover(b.values[kGlistenCrossover]);
+        r.SetDynamics(b.values[kGlistenDynamics]);
+        r.SetHarmonics(b.values[kGlistenHarmonics]);
+        EXPECT_EQ(f.driveTarget.Load(), r.driveTarget.Load()) << preset.name;
+        EXPECT_EQ(f.mixGainTarget.Load(), r.mixGainTarget.Load()) << preset.name;
+        EXPECT_EQ(f.threshold.Load(), r.threshold.Load()) << preset.name;
+        EXPECT_EQ(f.crossoverTargets.k2.Load(), r.crossoverTargets.k2.Load()) << preset.name;
+        EXPECT_EQ(f.followerCoef.Load(), r.followerCoef.Load()) << preset.name;
+        // The rate set-up re-derives the same from the stored values.
+        forward->Prepare(44100);
+        EXPECT_EQ(f.mixGainTarget.Load(), r.mixGainTarget.Load()) << preset.name;
+        EXPECT_EQ(f.followerCoef.Load(), r.followerCoef.Load()) << preset.name;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "lowboost_presets.h"
 #include "test_support.h"
 
 namespace corvane::lowboost {
@@ -54,6 +55,30 @@ TEST(LowboostControls, WorkedValues) {
     EXPECT_EQ(c.lowCutDesign.Load().a1, e.a1);
     EXPECT_NEAR(e.a1, -1.9850597, 1e-7);
     EXPECT_NEAR(dsp->releaseCoef(), 0.0971220, 1e-7);
+}
+
+// A preset or stream reaches the same targets whatever order its setters run in.
+TEST(LowboostControls, EveryPresetReachesTheSameTargetsInAnyOrder) {
+    using Setter = void (LowboostControls::*)(float);
+    const Setter setters[] = {&LowboostControls::SetCompression, &LowboostControls::SetHarmonics,
+                              &LowboostControls::SetCrossover,   &LowboostControls::SetLowCut,
+                              &LowboostControls::SetResonance,   &LowboostControls::SetMix};
+    for (const auto& preset : kLowboostPresets) {
+        auto forward = std::make_unique<LowboostDsp>();
+        auto backward = std::make_unique<LowboostDsp>();
+        for (int row = 0; row < 6; ++row) {
+            (forward->controls().*setters[row])(preset.block.values[row]);
+            (backward->controls().*setters[5 - row])(preset.block.values[5 - row]);
+        }
+        forward->Prepare(44100);
+        const LowboostControls& f = forward->controls();
+        const LowboostControls& r = backward->controls();
+        EXPECT_EQ(f.threshold.Load(), r.threshold.Load()) << preset.name;
+        EXPECT_EQ(f.driveTarget.Load(), r.driveTarget.Load()) << preset.name;
+        EXPECT_EQ(f.mixTarget.Load(), r.mixTarget.Load()) << preset.name;
+        EXPECT_EQ(f.crossoverTargets.a1.Load(), r.crossoverTargets.a1.Load()) << preset.name;
+        EXPECT_EQ(f.lowCutDesign.Load().a2, r.lowCutDesign.Load().a2) << preset.name;
+    }
 }
 
 TEST(LowboostDsp, MixLawOnceSettled) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "valvewarm_presets.h"
 
 namespace corvane::valvewarm {
 namespace {
@@ -95,6 +96,31 @@ TEST(ValvewarmControls, DerivedValuesStayFinite) {
         EXPECT_TRUE(std::isfinite(got.rise) && got.rise >= 0 && got.rise <= 1) << v;
         EXPECT_TRUE(std::isfinite(got.fall) && got.fall >= 0 && got.fall <= 1) << v;
         EXPECT_TRUE(std::isfinite(got.drive)) << v;
+    }
+}
+
+// A preset or stream reaches the same targets whatever order its setters run in (the preset, the
+// stream and the rate set-up each have their own).
+TEST(ValvewarmControls, EveryPresetReachesTheSameTargetsInAnyOrder) {
+    for (const auto& preset : kValvewarmPresets) {
+        const ValvewarmBlock& b = preset.block;
+        auto forward = std::make_unique<ValvewarmDsp>();
+        ValvewarmControls& f = forward->controls();
+        f.SetWarmth(b.values[kValvewarmWarmth]);
+        f.SetGain(b.values[kValvewarmGain]);
+        f.SetSaturationType(b.choices[kValvewarmSaturationType]);
+        f.SetQualityLevel(b.choices[kValvewarmQualityLevel]);
+        auto backward = std::make_unique<ValvewarmDsp>();
+        ValvewarmControls& r = backward->controls();
+        r.SetQualityLevel(b.choices[kValvewarmQualityLevel]);
+        r.SetSaturationType(b.choices[kValvewarmSaturationType]);
+        r.SetGain(b.values[kValvewarmGain]);
+        r.SetWarmth(b.values[kValvewarmWarmth]);
+        forward->Prepare(44100);
+        const Coefficients a = Targets(f), z = Targets(r);
+        EXPECT_EQ(a.rise, z.rise) << preset.name;
+        EXPECT_EQ(a.fall, z.fall) << preset.name;
+        EXPECT_EQ(a.drive, z.drive) << preset.name;
     }
 }
 
