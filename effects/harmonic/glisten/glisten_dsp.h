@@ -90,6 +90,13 @@ struct GlistenState {
 
 class GlistenDsp {
   public:
+    // The value setters of the rows, in row order, and of the choice words, in block order.
+    static constexpr std::array kRowSetters = {
+        &GlistenControls::SetHarmonics, &GlistenControls::SetDynamics,
+        &GlistenControls::SetCrossover, &GlistenControls::SetSpectralMix};
+    static constexpr std::array kWordSetters = {&GlistenControls::SetHarmonicType,
+                                                &GlistenControls::SetQualityLevel};
+
     GlistenDsp() noexcept;
 
     GlistenControls& controls() noexcept { return controls_; }

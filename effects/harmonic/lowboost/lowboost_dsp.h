@@ -107,6 +107,13 @@ struct LowboostState {
 
 class LowboostDsp {
   public:
+    // The value setters of the rows, in row order, and of the choice word.
+    static constexpr std::array kRowSetters = {
+        &LowboostControls::SetCompression, &LowboostControls::SetHarmonics,
+        &LowboostControls::SetCrossover,   &LowboostControls::SetLowCut,
+        &LowboostControls::SetResonance,   &LowboostControls::SetMix};
+    static constexpr std::array kWordSetters = {&LowboostControls::SetHarmonicType};
+
     LowboostDsp() noexcept;
 
     LowboostControls& controls() noexcept { return controls_; }

@@ -78,6 +78,12 @@ struct ValvewarmState {
 
 class ValvewarmDsp {
   public:
+    // The value setters of the rows, in row order, and of the choice words, in block order.
+    static constexpr std::array kRowSetters = {&ValvewarmControls::SetWarmth,
+                                               &ValvewarmControls::SetGain};
+    static constexpr std::array kWordSetters = {&ValvewarmControls::SetSaturationType,
+                                                &ValvewarmControls::SetQualityLevel};
+
     ValvewarmDsp() noexcept;
 
     ValvewarmControls& controls() noexcept { return controls_; }
