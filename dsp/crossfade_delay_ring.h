@@ -16,6 +16,7 @@
 // and both taps read at least one frame back, so no position leaves the ring.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -116,5 +117,46 @@ class CrossfadeDelayRing {
     std::uint32_t takenSerial_ = 0;
     static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
 };
+
+// Inline: the per-frame path of every delay on the ring.
+inline long CrossfadeDelayRing::Cursor::BehindWrite(double delay) const noexcept {
+    // delay lies within 1 .. frames_, so one wrap brings the position into the ring.
+    const long position = f_.writePosition - static_cast<long>(delay) * channels_;
+    return position < 0 ? position + f_.ringLength : position;
+}
+
+inline void CrossfadeDelayRing::Cursor::Next() noexcept {
+    if (f_.countdown > 0) {
+        --f_.countdown;
+    } else if (f_.target == 0.0f) {
+        f_.countdown = f_.stepLength;
+        f_.stepping = false;
+    } else {
+        f_.readDelay = static_cast<float>(destination_d_);
+        const double remaining = f_.target - destination_d_;
+        if (remaining == 0.0) {
+            f_.target = 0.0f;
+            f_.stepLength = f_.countdown = CrossfadeDelayRing::kHoldLength;
+            f_.stepping = false;
+        } else {
+            const float distance = static_cast<float>(remaining);
+            destination_d_ += CrossfadeDelayRing::kHalving * distance;
+            f_.stepLength = std::max(static_cast<std::int32_t>(std::fabs(distance)),
+                                     CrossfadeDelayRing::kShortestStep);
+            increment_ = 3.14159f * 0.5f / static_cast<float>(f_.stepLength);
+            f_.countdown = f_.stepLength;
+            f_.stepping = true;
+        }
+    }
+    if (f_.readDelay < 1.0f) f_.readDelay = 1.0f;
+    read_ = BehindWrite(f_.readDelay);
+    if (f_.stepping) {
+        // The destination tap takes the read tap's one-frame floor.
+        destination_ = BehindWrite(std::max(destination_d_, 1.0));
+        const float angle = increment_ * static_cast<float>(f_.stepLength - f_.countdown);
+        sine_ = std::sin(angle);
+        cosine_ = std::cos(angle);
+    }
+}
 
 }  // namespace corvane::dsp
