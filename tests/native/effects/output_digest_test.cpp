@@ -21,21 +21,31 @@
 
 #include "balancer_dsp.h"
 #include "balancer_presets.h"
+#include "bigspace_dsp.h"
+#include "bigspace_presets.h"
 #include "broadener_dsp.h"
 #include "broadener_presets.h"
 #include "dsp/level_gain_table.h"
+#include "echo_dsp.h"
+#include "echo_presets.h"
 #include "highcut_dsp.h"
 #include "highcut_presets.h"
 #include "isolator_dsp.h"
 #include "isolator_presets.h"
+#include "monotap_dsp.h"
+#include "monotap_presets.h"
 #include "notch_dsp.h"
 #include "notch_presets.h"
 #include "pan_dsp.h"
 #include "pan_presets.h"
 #include "rumblecut_dsp.h"
 #include "rumblecut_presets.h"
+#include "smallspace_dsp.h"
+#include "smallspace_presets.h"
 #include "sumdiff_dsp.h"
 #include "sumdiff_presets.h"
+#include "taps_dsp.h"
+#include "taps_presets.h"
 #include "widener_dsp.h"
 #include "widener_presets.h"
 
@@ -118,9 +128,33 @@ void SetRow(balancer::BalancerDsp& dsp, int row, float value, int) {
     if (row == 1) dsp.SetRPlusLGain(value);
 }
 
+void SetRow(echo::EchoDsp& dsp, int row, float value, int) {
+    if (row == 0) dsp.controls().SetDelay(value);
+    if (row == 1) dsp.controls().SetMix(value);
+    if (row == 2) dsp.controls().SetFeedback(value);
+}
+void SetRow(monotap::MonotapDsp& dsp, int row, float value, int) {
+    if (row == 0) dsp.controls().SetDelay(value);
+    if (row == 1) dsp.controls().SetMix(value);
+}
+void SetRow(nested_reverb::NestedReverbDsp& dsp, int row, float value, int) {
+    if (row == 0) dsp.controls().SetDiffusion(value);
+    if (row == 1) dsp.controls().SetBrightness(value);
+    if (row == 2) dsp.controls().SetFeedback(value);
+    if (row == 3) dsp.controls().SetMix(value);
+}
+void SetRow(taps::TapsDsp& dsp, int row, float value, int) {
+    if (row == 0) dsp.controls().SetMix(value);
+    if (row == 1 || row == 2) dsp.controls().SetDelay(row - 1, value);
+    if (row >= 3) dsp.controls().SetAttenuation(row - 3, value);
+}
+
 template <class Dsp>
 void Reset(Dsp& dsp, int rate) {
-    if constexpr (requires { dsp.ResetState(rate); }) {
+    if constexpr (requires { dsp.Prepare(rate); }) {
+        dsp.Prepare(rate);
+        dsp.Reset();
+    } else if constexpr (requires { dsp.ResetState(rate); }) {
         dsp.ResetState(rate);
     } else {
         dsp.ResetState();
@@ -214,6 +248,11 @@ const EffectDigest kDigests[] = {
     {"widener", [] { return DigestOf<widener::WidenerDsp>(kWidenerLayout, kWidenerPresets); }, 0xb6b57cdcf34f258dull},
     {"pan", [] { return DigestOf<pan::PanDsp, dsp::FineLevelGainTable>(kPanLayout, kPanPresets); }, 0xe4c25c38f95d364cull},
     {"balancer", [] { return DigestOf<balancer::BalancerDsp>(kBalancerLayout, kBalancerPresets); }, 0xdc89d99317fbb24bull},
+    {"Echo", [] { return DigestOf<echo::EchoDsp>(kEchoLayout, kEchoPresets); }, 0xa6d7df67a38a8f2dull},
+    {"monotap", [] { return DigestOf<monotap::MonotapDsp>(kMonotapLayout, kMonotapPresets); }, 0x5476fdf2f2c3120aull},
+    {"bigspace", [] { return DigestOf<bigspace::BigspaceDsp>(kNestedReverbLayout, kBigspacePresets); }, 0xec724cca8cc7aac9ull},
+    {"smallspace", [] { return DigestOf<smallspace::SmallspaceDsp>(kNestedReverbLayout, kSmallspacePresets); }, 0xbdb21f73759dd797ull},
+    {"taps", [] { return DigestOf<taps::TapsDsp>(kTapsBlockLayout, kTapsPresets); }, 0x47447ada3970b45dull},
 };
 // clang-format on
 
