@@ -23,12 +23,17 @@
 #include "balancer_presets.h"
 #include "broadener_dsp.h"
 #include "broadener_presets.h"
+#include "common/continuous_levels.h"
 #include "dsp/construction_rate.h"
 #include "dsp/level_gain_table.h"
+#include "glisten_dsp.h"
+#include "glisten_presets.h"
 #include "highcut_dsp.h"
 #include "highcut_presets.h"
 #include "isolator_dsp.h"
 #include "isolator_presets.h"
+#include "lowboost_dsp.h"
+#include "lowboost_presets.h"
 #include "notch_dsp.h"
 #include "notch_presets.h"
 #include "pan_dsp.h"
@@ -37,6 +42,8 @@
 #include "rumblecut_presets.h"
 #include "sumdiff_dsp.h"
 #include "sumdiff_presets.h"
+#include "valvewarm_dsp.h"
+#include "valvewarm_presets.h"
 #include "widener_dsp.h"
 #include "widener_presets.h"
 
@@ -96,7 +103,7 @@ struct DigestCase {
     PresetTable<Block> presets;
 
     // A block applied as a preset or a saved stream applies it: the row values in order, then
-    // the effect's own words (which follow the pad axes); returns the two level gains.
+    // the effect's own words; returns the two level gains.
     void Apply(Dsp& dsp, const Block& block, double gains[2]) const {
         for (int row = 0; row < layout.rows; ++row) {
             if (const auto setter = Dsp::kRowSetters[row]) {
@@ -104,10 +111,9 @@ struct DigestCase {
             }
         }
         if constexpr (requires { Dsp::kWordSetters; }) {
-            const std::size_t firstWord = layout.axis[0] + 4 * layout.rows;
             for (std::size_t i = 0; i < Dsp::kWordSetters.size(); ++i) {
                 (dsp.controls().*
-                 Dsp::kWordSetters[i])(FieldAt<std::int32_t>(&block, firstWord + 4 * i));
+                 Dsp::kWordSetters[i])(FieldAt<std::int32_t>(&block, layout.firstWord + 4 * i));
             }
         }
         const LevelTable levels;
@@ -179,6 +185,9 @@ const EffectDigest kDigests[] = {
     {"widener", [] { return DigestOf<widener::WidenerDsp>(kWidenerLayout, kWidenerPresets); }, 0xb6b57cdcf34f258dull},
     {"pan", [] { return DigestOf<pan::PanDsp, dsp::FineLevelGainTable>(kPanLayout, kPanPresets); }, 0xe4c25c38f95d364cull},
     {"balancer", [] { return DigestOf<balancer::BalancerDsp>(kBalancerLayout, kBalancerPresets); }, 0xdc89d99317fbb24bull},
+    {"glisten", [] { return DigestOf<glisten::GlistenDsp, harmonic::ContinuousLevels>(GlistenBlock::kLayout, kGlistenPresets); }, 0x21d42c163913b5a2ull},
+    {"lowboost", [] { return DigestOf<lowboost::LowboostDsp, harmonic::ContinuousLevels>(LowboostBlock::kLayout, kLowboostPresets); }, 0xb31a612b1eea7a38ull},
+    {"valvewarm", [] { return DigestOf<valvewarm::ValvewarmDsp, harmonic::ContinuousLevels>(ValvewarmBlock::kLayout, kValvewarmPresets); }, 0x79bd48d2523dd777ull},
 };
 // clang-format on
 
