@@ -161,6 +161,11 @@ class EffectFilter : public CTransInPlaceFilter,
     }
     // Sets the effect-specific words of a block being applied, through the effect's setters.
     virtual void ApplyExtraWords(const Block& /*block*/) {}
+    // Every media type set, under the lock, after the format is recorded: the processing is
+    // prepared for a new rate. Effects that set themselves up on every media type override it.
+    virtual void OnFormatRecorded(bool rateChanged) {
+        if (rateChanged) dsp_.Prepare(format_.sampleRate.Load());
+    }
 
     StreamFormat format_;
     typename Traits::Dsp dsp_;
@@ -182,9 +187,9 @@ class EffectFilter : public CTransInPlaceFilter,
     HRESULT SetMediaType(PIN_DIRECTION direction, const CMediaType* type) override {
         const int previousRate = format_.sampleRate.Load();
         format_.Record(*type);
-        if (format_.sampleRate.Load() != previousRate) {
+        {
             CAutoLock lock(&this->ParamLock());
-            dsp_.Prepare(format_.sampleRate.Load());
+            OnFormatRecorded(format_.sampleRate.Load() != previousRate);
         }
         CTransInPlaceFilter::SetMediaType(direction, type);
         if (direction == PINDIR_OUTPUT) RequestReconnectIfTypesDiffer(*type);
