@@ -8,7 +8,7 @@ using phaser::PhaserDsp;
 
 // In the order a preset applies them.
 void Configure(PhaserDsp& effect, float lfoRate, float depth, float feedback, float baseHz) {
-    effect.controls().SetLfoRate(lfoRate);
+    effect.controls().SetLFORate(lfoRate);
     effect.controls().SetDepth(depth);
     effect.controls().SetFeedback(feedback);
     effect.controls().SetBaseFreq(baseHz);

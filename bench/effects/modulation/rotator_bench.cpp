@@ -8,8 +8,8 @@ using rotator::RotatorDsp;
 
 void Configure(RotatorDsp& effect, float pan, float hz, float depth) {
     effect.controls().SetPan(pan);
-    effect.controls().SetLfoFreq(hz);
-    effect.controls().SetLfoDepth(depth);
+    effect.controls().SetLFOFreq(hz);
+    effect.controls().SetLFODepth(depth);
 }
 
 const bool kSweeping = RegisterStereoBenches<RotatorDsp>(

@@ -117,7 +117,7 @@ PhaserControls::PhaserControls() noexcept : sweepRate(static_cast<float>(0.001 *
     UpdateSweep();
 }
 
-void PhaserControls::SetLfoRate(float hz) noexcept {
+void PhaserControls::SetLFORate(float hz) noexcept {
     const float rateCopy = static_cast<float>(hz * 0.05);
     sweepRate.Store(static_cast<float>(rateCopy * 15.584));
     UpdateSweep();

@@ -44,7 +44,7 @@ class PhaserControls {
   public:
     PhaserControls() noexcept;
 
-    void SetLfoRate(float hz) noexcept;
+    void SetLFORate(float hz) noexcept;
     void SetDepth(float ratio) noexcept;
     void SetBaseFreq(float hz) noexcept;
     // Held within [-1, 1]: beyond, the loop through the chain grows without bound.

@@ -51,13 +51,13 @@ class RotatorKernel {
 
 }  // namespace
 
-void RotatorControls::SetLfoFreq(float hz) noexcept {
+void RotatorControls::SetLFOFreq(float hz) noexcept {
     lfoFreq.Store(hz);
     UpdateStep();
     if (hz == 0.0f) lfoValue.Store(0.0f);
 }
 
-void RotatorControls::SetLfoDepth(float percent) noexcept {
+void RotatorControls::SetLFODepth(float percent) noexcept {
     lfoDepth.Store(percent);
     if (percent == 0.0f) lfoValue.Store(0.0f);
 }

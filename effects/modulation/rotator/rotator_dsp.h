@@ -28,8 +28,8 @@ class RotatorControls {
   public:
     void SetPan(float pan) noexcept { panTarget.Store(static_cast<float>((pan + 100.0f) * 0.5)); }
     // Exactly 0 also silences the oscillator's last value.
-    void SetLfoFreq(float hz) noexcept;
-    void SetLfoDepth(float percent) noexcept;
+    void SetLFOFreq(float hz) noexcept;
+    void SetLFODepth(float percent) noexcept;
     void Prepare(int sampleRate) noexcept;
 
     // LFODepth and LFOFreq as the setters got them.

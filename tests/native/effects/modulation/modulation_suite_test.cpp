@@ -100,7 +100,7 @@ const Effect kEffects[] = {
     {"Phaser",
      [] {
          using C = phaser::PhaserControls;
-         return Make<phaser::PhaserDsp, C, 4>({{{&C::SetLfoRate, 2.0f},
+         return Make<phaser::PhaserDsp, C, 4>({{{&C::SetLFORate, 2.0f},
                                                 {&C::SetDepth, 6.0f},
                                                 {&C::SetFeedback, 70.0f},
                                                 {&C::SetBaseFreq, 300.0f}}});
@@ -114,7 +114,7 @@ const Effect kEffects[] = {
      [] {
          using C = rotator::RotatorControls;
          return Make<rotator::RotatorDsp, C, 3>(
-             {{{&C::SetPan, 20.0f}, {&C::SetLfoFreq, 3.0f}, {&C::SetLfoDepth, 80.0f}}});
+             {{{&C::SetPan, 20.0f}, {&C::SetLFOFreq, 3.0f}, {&C::SetLFODepth, 80.0f}}});
      }},
 };
 

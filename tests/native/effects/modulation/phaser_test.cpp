@@ -7,6 +7,7 @@
 
 #include "modulation_test_support.h"
 #include "phaser_dsp.h"
+#include "phaser_presets.h"
 #include "test_support.h"
 
 namespace corvane::phaser {
@@ -18,7 +19,7 @@ std::unique_ptr<PhaserDsp> Phaser(float lfoRate, float depth, float feedback, fl
     auto effect = std::make_unique<PhaserDsp>();
     effect->Prepare(rate);
     PhaserControls& c = effect->controls();
-    c.SetLfoRate(lfoRate);
+    c.SetLFORate(lfoRate);
     c.SetDepth(depth);
     c.SetFeedback(feedback);
     c.SetBaseFreq(baseHz);
@@ -48,8 +49,10 @@ TEST(Phaser, SweepDesigns) {
         float lfoRate, depth, baseHz;
         float lower, upper, rise;
     };
+    const PhaserBlock& ringer = kPhaserPresets[1].block;
     const Row rows[] = {
-        {"Phaser Ringer", 2000.0f, 10.0f, 4.0f, 4.0f * kPi / 44100, 400.0f * kPi / 44100, 1.38469f},
+        {kPhaserPresets[1].name, ringer.lfoRate.value, ringer.depth.value, ringer.baseFreq.value,
+         4.0f * kPi / 44100, 400.0f * kPi / 44100, 1.38469f},
         {"LFORate 0", 0.0f, 5.0f, 1000.0f, 1000.0f * kPi / 44100, 25000.0f * kPi / 44100, 1.0f},
         {"BaseFreq 10000 Depth 10", 1.0f, 10.0f, 10000.0f, 0.71238f, 71.238f, rise(100)},
         // A base that is not positive or not finite is designed at 10 Hz.

@@ -13,8 +13,8 @@ std::unique_ptr<RotatorDsp> Rotator(float pan, float hz, float depth, int rate =
     auto effect = std::make_unique<RotatorDsp>();
     effect->Prepare(rate);
     effect->controls().SetPan(pan);
-    effect->controls().SetLfoFreq(hz);
-    effect->controls().SetLfoDepth(depth);
+    effect->controls().SetLFOFreq(hz);
+    effect->controls().SetLFODepth(depth);
     return effect;
 }
 
@@ -67,13 +67,13 @@ TEST(Rotator, StoppingTheOscillatorWithZeroSilencesItsValue) {
     auto effect = Rotator(0.0f, 5.0f, 100.0f);
     test::Settle(*effect, 3000);
     EXPECT_NE(effect->controls().lfoValue.Load(), 0.0f);
-    effect->controls().SetLfoDepth(0.0f);
+    effect->controls().SetLFODepth(0.0f);
     EXPECT_EQ(effect->controls().lfoValue.Load(), 0.0f);
     // A negative frequency only stops the oscillator at its last value.
-    effect->controls().SetLfoDepth(100.0f);
+    effect->controls().SetLFODepth(100.0f);
     test::Settle(*effect, 3000);
     const float last = effect->controls().lfoValue.Load();
-    effect->controls().SetLfoFreq(-1.0f);
+    effect->controls().SetLFOFreq(-1.0f);
     test::Settle(*effect, 3000);
     EXPECT_EQ(effect->controls().lfoValue.Load(), last);
 }

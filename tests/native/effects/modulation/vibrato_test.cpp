@@ -6,6 +6,7 @@
 #include "modulation_test_support.h"
 #include "test_support.h"
 #include "vibrato_dsp.h"
+#include "vibrato_presets.h"
 
 namespace corvane::vibrato {
 namespace {
@@ -28,9 +29,13 @@ TEST(Vibrato, IncrementAndSwingTargets) {
         float increment;
         float swing;
     };
+    const VibratoBlock& ringer = kVibratoPresets[4].block;
+    const VibratoBlock& superSlow = kVibratoPresets[3].block;
     const Row rows[] = {
-        {"Vibrato Ringer", 200.0f, 100.0f, 44100, 4.6440f, 21.533f},
-        {"Super Slow", 0.07f, 100.0f, 44100, 0.0016254f, kLongestSwing},
+        {kVibratoPresets[4].name, ringer.frequency.value, ringer.depth.value, 44100, 4.6440f,
+         21.533f},
+        {kVibratoPresets[3].name, superSlow.frequency.value, superSlow.depth.value, 44100,
+         0.0016254f, kLongestSwing},
         // Frequency 0 runs at 0.001 Hz, capped for any Depth above about 0.38.
         {"rate 0", 0.0f, 0.4f, 44100, 2.322e-5f, kLongestSwing},
         {"rate NaN", std::numeric_limits<float>::quiet_NaN(), 0.4f, 44100, 2.322e-5f,
