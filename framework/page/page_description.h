@@ -65,6 +65,12 @@ struct PageDescription {
     int pad = IDC_PAD;
     AxisImageIds axisImages = {IDB_AXIS_NONE, IDB_AXIS_X, IDB_AXIS_Y};
     UINT timerPeriodMs = 200;
+    // The first timer tick only creates and draws the pad marker; polling Changed starts at
+    // the next one.
+    bool firstTickOnlyDrawsMarker = false;
+    // Commands, scrolling, pointer messages and timer ticks are ignored while the page holds no
+    // parameter interface (before OnConnect and after OnDisconnect).
+    bool ignoreInputWhileDetached = false;
     // Lowest position of the row trackbars and the faders (0 or 1); the tops are 1000 and 300.
     int sliderMinimum = 0;
     PadVertical padVertical = PadVertical::kFromBottom;
