@@ -1,7 +1,7 @@
 // The pan and the mid/side matrix answer the same IEffectParams IID, yet neither loads the
 // other's saved stream, and each keeps its own parameters when asked to.
-#include "effects/filters_stereo/Pan/pan_traits.h"
-#include "effects/filters_stereo/sumdiff/sumdiff_traits.h"
+#include "effects/stereo_field/pan/pan_traits.h"
+#include "effects/stereo_field/sumdiff/sumdiff_traits.h"
 #include "stereo_field_fixture.h"
 
 namespace {
