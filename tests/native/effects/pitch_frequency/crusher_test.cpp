@@ -12,12 +12,7 @@
 namespace corvane::crusher {
 namespace {
 
-template <class Sample>
-void RunBuffer(CrusherDsp& effect, std::vector<Sample>& buffer, int channels = 2,
-               double gainL = 1.0, double gainR = 1.0) {
-    effect.Process(buffer.data(), static_cast<long>(buffer.size() * sizeof(Sample)),
-                   dsp::PcmLayout{channels, static_cast<int>(sizeof(Sample))}, gainL, gainR);
-}
+using test::RunBuffer;
 
 std::unique_ptr<CrusherDsp> Crusher(float bits, float rate) {
     auto effect = std::make_unique<CrusherDsp>();
