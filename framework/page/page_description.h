@@ -38,11 +38,12 @@ struct HelpContextPair {
 };
 
 struct PageHelp {
-    // Null: the page has no context help at all.
+    // Null: the page handles no WM_HELP (no context help); it still names its file, if any.
     const HelpContextPair* table;
     // Opened for any control without an entry (2 in most plug-ins).
     DWORD fallbackContext;
-    // Looked for beside the plug-in's library, for example "BROADENER.HLP".
+    // Looked for beside the plug-in's library, for example "BROADENER.HLP"; the page
+    // information names it with context 1 and closing the page closes it. Null: no help at all.
     const char* fileName;
 };
 
