@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+#include "dsp/pcm_frame_loop.h"
+
 namespace corvane::test {
 
 inline std::vector<float> Sine(long frames, double hz, int rate, double amplitude) {
@@ -103,6 +105,14 @@ inline const std::vector<std::vector<long>>& BufferSplits() {
     static const std::vector<std::vector<long>> splits{
         {1L << 30}, {1}, {7, 1, 44, 45, 46, 1000, 3, 333}};
     return splits;
+}
+
+// One buffer through an effect's Process, as the filter runs it.
+template <class Effect, class Sample>
+void RunBuffer(Effect& effect, std::vector<Sample>& buffer, int channels = 2, double gainL = 1.0,
+               double gainR = 1.0) {
+    effect.Process(buffer.data(), static_cast<long>(buffer.size() * sizeof(Sample)),
+                   dsp::PcmLayout{channels, static_cast<int>(sizeof(Sample))}, gainL, gainR);
 }
 
 template <class Sample>
