@@ -3,7 +3,7 @@
 // held within +-200 dB).
 #pragma once
 
-#include "common/harmonic_values.h"
+#include "effects/harmonic/common/harmonic_values.h"
 
 namespace corvane::harmonic {
 

@@ -3,7 +3,7 @@
 // quality list.
 #pragma once
 
-#include "common/harmonic_page_ids.h"
+#include "effects/harmonic/common/harmonic_page_ids.h"
 #include "framework/page/page_description.h"
 
 namespace corvane::harmonic {

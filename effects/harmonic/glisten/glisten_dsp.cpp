@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/channel_kernel.h"
-#include "common/harmonic_values.h"
+#include "effects/harmonic/common/channel_kernel.h"
+#include "effects/harmonic/common/harmonic_values.h"
 #include "dsp/construction_rate.h"
 #include "dsp/design_range.h"
 #include "dsp/gain_follower.h"

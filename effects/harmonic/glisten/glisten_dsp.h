@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "block_normaliser.h"
-#include "common/crossover_targets.h"
-#include "common/harmonic_glide.h"
+#include "effects/harmonic/common/crossover_targets.h"
+#include "effects/harmonic/common/harmonic_glide.h"
 #include "dsp/allpass_crossover.h"
 #include "dsp/dc_blocker.h"
 #include "dsp/half_band_oversampler.h"

@@ -2,7 +2,7 @@
 // choices.
 #pragma once
 
-#include "common/harmonic_filter.h"
+#include "effects/harmonic/common/harmonic_filter.h"
 #include "framework/row_methods.h"
 #include "glisten_traits.h"
 

@@ -1,15 +1,8 @@
-// The rows of IGlistenParams (declared in corvane/iglisten_params.h), for the framework's
-// binding.
+// The rows of IGlistenParams (declared in corvane/iglisten_params.h), for the framework's binding.
 #pragma once
-
-#include <array>
 
 #include "corvane/iglisten_params.h"
 #include "framework/params_binding.h"
+#include "glisten_rows.h"
 
-inline constexpr std::array<corvane::RowMethods<IGlistenParams>, 4> kGlistenRows = {
-    CORVANE_ROW_METHODS(IGlistenParams, Harmonics),
-    CORVANE_ROW_METHODS(IGlistenParams, Dynamics),
-    CORVANE_ROW_METHODS(IGlistenParams, Crossover),
-    CORVANE_ROW_METHODS(IGlistenParams, SpectralMix),
-};
+inline constexpr auto kGlistenRows = CORVANE_ROW_BINDING(IGlistenParams, CORVANE_GLISTEN_ROWS);

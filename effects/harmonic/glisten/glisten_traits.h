@@ -1,7 +1,7 @@
 // The harmonic exciter's identity and tables, as the framework's EffectFilter takes them.
 #pragma once
 
-#include "common/continuous_levels.h"
+#include "effects/harmonic/common/continuous_levels.h"
 #include "framework/plugin_module.h"
 #include "glisten_block.h"
 #include "glisten_dsp.h"

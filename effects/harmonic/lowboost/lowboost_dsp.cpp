@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/harmonic_values.h"
+#include "effects/harmonic/common/harmonic_values.h"
 #include "dsp/construction_rate.h"
 #include "dsp/design_range.h"
 #include "dsp/shaper_lookup.h"

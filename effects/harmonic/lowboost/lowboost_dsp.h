@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdint>
 
-#include "common/crossover_targets.h"
-#include "common/harmonic_glide.h"
+#include "effects/harmonic/common/crossover_targets.h"
+#include "effects/harmonic/common/harmonic_glide.h"
 #include "dsp/allpass_crossover.h"
 #include "dsp/biquad_designer.h"
 #include "dsp/block_dynamics512.h"

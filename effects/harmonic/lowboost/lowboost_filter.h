@@ -2,7 +2,7 @@
 // its harmonic type.
 #pragma once
 
-#include "common/harmonic_filter.h"
+#include "effects/harmonic/common/harmonic_filter.h"
 #include "framework/row_methods.h"
 #include "lowboost_traits.h"
 

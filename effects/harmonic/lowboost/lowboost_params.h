@@ -2,16 +2,8 @@
 // binding.
 #pragma once
 
-#include <array>
-
 #include "corvane/ilowboost_params.h"
 #include "framework/params_binding.h"
+#include "lowboost_rows.h"
 
-inline constexpr std::array<corvane::RowMethods<ILowboostParams>, 6> kLowboostRows = {
-    CORVANE_ROW_METHODS(ILowboostParams, Compression),
-    CORVANE_ROW_METHODS(ILowboostParams, Harmonics),
-    CORVANE_ROW_METHODS(ILowboostParams, Crossover),
-    CORVANE_ROW_METHODS(ILowboostParams, LowCut),
-    CORVANE_ROW_METHODS(ILowboostParams, Resonance),
-    CORVANE_ROW_METHODS(ILowboostParams, Mix),
-};
+inline constexpr auto kLowboostRows = CORVANE_ROW_BINDING(ILowboostParams, CORVANE_LOWBOOST_ROWS);

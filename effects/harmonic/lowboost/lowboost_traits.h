@@ -1,7 +1,7 @@
 // The bass maximizer's identity and tables, as the framework's EffectFilter takes them.
 #pragma once
 
-#include "common/continuous_levels.h"
+#include "effects/harmonic/common/continuous_levels.h"
 #include "framework/plugin_module.h"
 #include "lowboost_block.h"
 #include "lowboost_dsp.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/channel_kernel.h"
-#include "common/harmonic_values.h"
+#include "effects/harmonic/common/channel_kernel.h"
+#include "effects/harmonic/common/harmonic_values.h"
 #include "dsp/cubic_soft_clip.h"
 #include "dsp/construction_rate.h"
 #include "dsp/design_range.h"

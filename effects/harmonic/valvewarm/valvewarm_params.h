@@ -2,12 +2,9 @@
 // binding.
 #pragma once
 
-#include <array>
-
 #include "corvane/ivalvewarm_params.h"
 #include "framework/params_binding.h"
+#include "valvewarm_rows.h"
 
-inline constexpr std::array<corvane::RowMethods<IValvewarmParams>, 2> kValvewarmRows = {
-    CORVANE_ROW_METHODS(IValvewarmParams, Warmth),
-    CORVANE_ROW_METHODS(IValvewarmParams, Gain),
-};
+inline constexpr auto kValvewarmRows =
+    CORVANE_ROW_BINDING(IValvewarmParams, CORVANE_VALVEWARM_ROWS);

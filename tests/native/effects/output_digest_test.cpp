@@ -23,7 +23,7 @@
 #include "balancer_presets.h"
 #include "broadener_dsp.h"
 #include "broadener_presets.h"
-#include "common/continuous_levels.h"
+#include "effects/harmonic/common/continuous_levels.h"
 #include "dsp/construction_rate.h"
 #include "dsp/level_gain_table.h"
 #include "glisten_dsp.h"

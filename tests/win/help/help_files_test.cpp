@@ -12,6 +12,9 @@
 #include "effects/filters/isolator/isolator_page.h"
 #include "effects/filters/notch/notch_page.h"
 #include "effects/filters/rumblecut/rumblecut_page.h"
+#include "effects/harmonic/glisten/glisten_page.h"
+#include "effects/harmonic/lowboost/lowboost_page.h"
+#include "effects/harmonic/valvewarm/valvewarm_page.h"
 #include "effects/stereo_field/broadener/broadener_page.h"
 #include "help_file_reader.h"
 
@@ -26,7 +29,8 @@ struct PluginHelp {
 const PluginHelp kPlugins[] = {
     {"broadener", kBroadenerPage.help}, {"rumblecut", kRumblecutPage.help},
     {"highcut", kHighcutPage.help},     {"isolator", kIsolatorPage.help},
-    {"notch", kNotchPage.help},
+    {"notch", kNotchPage.help},         {"glisten", kGlistenPage.help},
+    {"lowboost", kLowboostPage.help},   {"valvewarm", kValvewarmPage.help},
 };
 
 std::wstring PluginFile(const char* name) {
@@ -42,7 +46,8 @@ TEST_P(HelpFiles, NameATopicForEveryContextOfThePage) {
     corvane::test::HelpFileReader file;
     ASSERT_TRUE(file.Load(PluginFile(plugin.help.fileName))) << plugin.help.fileName;
     std::set<DWORD> contexts = {1, 2, plugin.help.fallbackContext};
-    for (const corvane::HelpContextPair* entry = plugin.help.table; entry->controlId != 0;
+    // A page without context help has no table.
+    for (const corvane::HelpContextPair* entry = plugin.help.table; entry && entry->controlId != 0;
          ++entry) {
         contexts.insert(entry->context);
     }
