@@ -1,0 +1,71 @@
+// The three harmonic processors as typed-test parameters: each one's traits, the slots of its
+// choice words and its interface's tail, the two check values of foreign blocks it refuses, a
+// preset with which a run exercises the oversampling, and its processing fed the way the filter
+// feeds it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "effects/harmonic/common/continuous_levels.h"
+#include "effects/harmonic/glisten/glisten_traits.h"
+#include "effects/harmonic/lowboost/lowboost_traits.h"
+#include "effects/harmonic/valvewarm/valvewarm_traits.h"
+#include "effect_fixture.h"
+
+template <class Traits>
+struct HarmonicPlugin;
+
+template <>
+struct HarmonicPlugin<GlistenTraits> {
+    static constexpr const wchar_t* kDll = L"glisten.dll";
+    static constexpr int kFirstChoiceSlot = 21;
+    static constexpr int kTailSlot = 25;
+    static constexpr std::int32_t kRefusedChecks[] = {108, 132};
+    static constexpr int kRunPreset = 1;  // "[FP] Ultra High-End Sparkle"
+};
+
+template <>
+struct HarmonicPlugin<LowboostTraits> {
+    static constexpr const wchar_t* kDll = L"lowboost.dll";
+    static constexpr int kFirstChoiceSlot = 29;
+    static constexpr int kTailSlot = 31;
+    static constexpr std::int32_t kRefusedChecks[] = {136, 160};
+    static constexpr int kRunPreset = 4;  // "[FP] Low Rider"
+};
+
+template <>
+struct HarmonicPlugin<ValvewarmTraits> {
+    static constexpr const wchar_t* kDll = L"valvewarm.dll";
+    static constexpr int kFirstChoiceSlot = 13;
+    static constexpr int kTailSlot = 17;
+    static constexpr std::int32_t kRefusedChecks[] = {92, 100};
+    static constexpr int kRunPreset = 3;  // "[FP] Saturated Tube"
+};
+
+using HarmonicTraits = ::testing::Types<GlistenTraits, LowboostTraits, ValvewarmTraits>;
+
+// The processing after `block` reached it as a preset or a stream reaches the filter, prepared
+// for `rate` and reset as streaming starts.
+template <class Traits>
+std::unique_ptr<typename Traits::Dsp> PreparedDsp(const typename Traits::Block& block, int rate) {
+    using Dsp = typename Traits::Dsp;
+    auto dsp = std::make_unique<Dsp>();
+    for (std::size_t row = 0; row < Dsp::kRowSetters.size(); ++row) {
+        (dsp->controls().*Dsp::kRowSetters[row])(block.values[row]);
+    }
+    for (std::size_t choice = 0; choice < Dsp::kWordSetters.size(); ++choice) {
+        (dsp->controls().*Dsp::kWordSetters[choice])(block.choices[choice]);
+    }
+    dsp->Prepare(rate);
+    dsp->Reset();
+    return dsp;
+}
+
+// The continuous output gains of a block's levels.
+template <class Block>
+void LevelGains(const Block& block, double gains[2]) {
+    const corvane::harmonic::ContinuousLevels levels;
+    gains[0] = levels.Gain(block.outputLevelL);
+    gains[1] = levels.Gain(block.outputLevelR);
+}
