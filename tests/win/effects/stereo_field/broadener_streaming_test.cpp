@@ -1,5 +1,5 @@
 // The broadener's streaming protocol on hand-pushed buffers: resets on discontinuities and on
-// every start, and the reconnect it asks of its graph when the output type departs.
+// every start.
 #include <control.h>
 
 #include <cmath>
@@ -120,69 +120,6 @@ TEST_F(BroadenerStreamingTest, EveryStartResetsTheEffect) {
     const auto outA = replay.Buffer(a);
     replay.Reset();
     EXPECT_TRUE(Joined({outA, replay.Buffer(b)}) == Received());
-}
-
-// A graph that only records the reconnections a filter asks for.
-class RecordingGraph : public IFilterGraph {
-  public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
-        if (iid == IID_IUnknown || iid == IID_IFilterGraph) {
-            *object = static_cast<IFilterGraph*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
-    STDMETHODIMP_(ULONG) Release() override { return --references; }
-    STDMETHODIMP AddFilter(IBaseFilter*, LPCWSTR) override { return E_NOTIMPL; }
-    STDMETHODIMP RemoveFilter(IBaseFilter*) override { return E_NOTIMPL; }
-    STDMETHODIMP EnumFilters(IEnumFilters**) override { return E_NOTIMPL; }
-    STDMETHODIMP FindFilterByName(LPCWSTR, IBaseFilter**) override { return E_NOTIMPL; }
-    STDMETHODIMP ConnectDirect(IPin*, IPin*, const AM_MEDIA_TYPE*) override { return E_NOTIMPL; }
-    STDMETHODIMP Reconnect(IPin* pin) override {
-        reconnected.push_back(pin);
-        return S_OK;
-    }
-    STDMETHODIMP Disconnect(IPin*) override { return E_NOTIMPL; }
-    STDMETHODIMP SetDefaultSyncSource() override { return E_NOTIMPL; }
-
-    ULONG references = 1;
-    std::vector<IPin*> reconnected;
-};
-
-TEST_F(BroadenerTest, AsksTheGraphToReconnectTheInputWhenTheOutputTypeDiffers) {
-    RecordingGraph graph;
-    ASSERT_EQ(S_OK, filter->JoinFilterGraph(&graph, L"broadener"));
-    auto* source = new TestSource;
-    auto* sink = new TestSink;
-    source->AddRef();
-    sink->AddRef();
-    const ComPtr<IPin> input = PinOf(filter.Get(), PINDIR_INPUT);
-    const ComPtr<IPin> output = PinOf(filter.Get(), PINDIR_OUTPUT);
-
-    CMediaType pcm = MakePcmType();
-    ASSERT_EQ(S_OK, source->pin.Connect(input.Get(), &pcm));
-    EXPECT_TRUE(graph.reconnected.empty()) << "setting the input type asks for nothing";
-
-    source->pin.acceptAnyAudio = true;
-    sink->pin.preferred = MakeFloatType();
-    ASSERT_EQ(S_OK, output->Connect(&sink->pin, nullptr));
-    AM_MEDIA_TYPE taken{};
-    ASSERT_EQ(S_OK, output->ConnectionMediaType(&taken));
-    EXPECT_TRUE(IsEqualGUID(MEDIASUBTYPE_IEEE_FLOAT, taken.subtype));
-    FreeMediaType(taken);
-    ASSERT_EQ(1u, graph.reconnected.size());
-    EXPECT_EQ(input.Get(), graph.reconnected[0]);
-
-    output->Disconnect();
-    sink->pin.Disconnect();
-    input->Disconnect();
-    source->pin.Disconnect();
-    filter->JoinFilterGraph(nullptr, nullptr);
-    source->Release();
-    sink->Release();
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+// One plug-in as the every-plug-in suite sees it: its identity and tables from its traits and its
+// interface's slot table, with the hooks that need its types reached through plain pointers, so
+// that the suite's cases are written once for every plug-in.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <string>
+
+#include "effect_fixture.h"
+#include "framework/effect_params.h"
+#include "framework/param_block.h"
+#include "framework/params_binding.h"
+#include "interface_slots.h"
+
+struct PluginEntry {
+    // The DLL's file name without ".dll"; every case's name ends in it.
+    const char* name;
+    CLSID filterClsid;
+    CLSID pageClsid;
+    IID paramsIid;
+    const wchar_t* filterName;
+    corvane::BlockLayout layout;
+    const void* defaults;  // layout.size bytes
+    bool padAxesMarkDirty;
+    int initialChanged;
+    const SlotTable* slots;
+    // The effect's interface on `filter` behind the framework's port; the caller deletes it.
+    corvane::ParamsPort* (*queryPort)(IUnknown* filter, HRESULT* result);
+};
+
+template <class Traits, const SlotTable& Slots>
+PluginEntry Entry(const char* name) {
+    return {name,
+            Traits::kFilterClsid,
+            Traits::kPageClsid,
+            Traits::kParamsIid,
+            Traits::kFilterName,
+            Traits::kLayout,
+            &Traits::kDefaults,
+            Traits::kPadAxesMarkDirty,
+            corvane::InitialChangedOf<Traits>(),
+            &Slots,
+            &corvane::QueryBoundParams<typename Traits::Params, Traits::kParamsIid, Traits::kRows>};
+}
+
+// Every plug-in the suite runs over (every_plugin_list.cpp).
+extern const PluginEntry kEveryPlugin[];
+extern const std::size_t kEveryPluginCount;
+
+inline std::string PluginName(const ::testing::TestParamInfo<PluginEntry>& info) {
+    return info.param.name;
+}
+
+// Runs a fixture's cases once for every plug-in, each named after it.
+#define CORVANE_FOR_EVERY_PLUGIN(Fixture)                                                         \
+    INSTANTIATE_TEST_SUITE_P(EveryPlugin, Fixture,                                                \
+                             ::testing::ValuesIn(kEveryPlugin, kEveryPlugin + kEveryPluginCount), \
+                             PluginName)
