@@ -2,8 +2,10 @@
 #
 # corvane_effect_dsp(NAME SOURCES...): the effect's platform-free per-frame processing, built in
 # both configurations as the static library NAME_dsp.
-# corvane_plugin(NAME SOURCES...): the effect's plug-in DLL (Windows configuration only), with
-# the framework, the platform library and the shared export list linked in.
+# corvane_plugin(NAME [OUTPUT_NAME DLLNAME] SOURCES...): the effect's plug-in DLL (Windows
+# configuration only), with the framework, the platform library and the shared export list
+# linked in. The DLL is NAME.dll unless OUTPUT_NAME gives the plug-in's own spelling (Pan.dll
+# from the folder pan).
 
 set_property(GLOBAL PROPERTY CORVANE_PLUGINS "")
 set_property(GLOBAL PROPERTY CORVANE_EFFECT_DSP_LIBS "")
@@ -19,14 +21,19 @@ function(corvane_plugin name)
     if(NOT WIN32)
         return()
     endif()
-    add_library(${name} SHARED ${ARGN} ${PROJECT_SOURCE_DIR}/framework/plugin.def)
-    set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name}
+    cmake_parse_arguments(PARSE_ARGV 1 plugin "" "OUTPUT_NAME" "")
+    if(NOT plugin_OUTPUT_NAME)
+        set(plugin_OUTPUT_NAME ${name})
+    endif()
+    set(sources ${plugin_UNPARSED_ARGUMENTS})
+    add_library(${name} SHARED ${sources} ${PROJECT_SOURCE_DIR}/framework/plugin.def)
+    set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${plugin_OUTPUT_NAME}
         RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/plugins)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${name}_dsp corvane_framework corvane_page)
     # The resource script embeds the page bitmaps drawn at build time.
     get_property(page_bitmaps GLOBAL PROPERTY CORVANE_PAGE_BITMAPS)
-    foreach(source ${ARGN})
+    foreach(source ${sources})
         if(source MATCHES "\\.rc$")
             set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS "${page_bitmaps}")
         endif()

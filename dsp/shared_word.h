@@ -1,6 +1,6 @@
-// A 32-bit value shared between a setter thread and the streaming thread without a lock.
+// A 32- or 64-bit value shared between a setter thread and the streaming thread without a lock.
 // Each access is one whole, relaxed atomic load or store: the reader sees either the old or the
-// new value, and no ordering between two shared words is implied.
+// new value, never half of each, and no ordering between two shared words is implied.
 #pragma once
 
 #include <atomic>
@@ -10,7 +10,7 @@ namespace corvane {
 
 template <class T>
 class SharedWord {
-    static_assert(sizeof(T) == 4, "shared words are 32-bit");
+    static_assert(sizeof(T) == 4 || sizeof(T) == 8, "shared words are 32- or 64-bit");
     static_assert(std::atomic<T>::is_always_lock_free);
 
   public:
@@ -27,6 +27,7 @@ class SharedWord {
 
 using SharedFloat = SharedWord<float>;
 using SharedInt = SharedWord<std::int32_t>;
+using SharedDouble = SharedWord<double>;
 
 // Relaxed whole-word access to a 32-bit field that lives inside a plain byte layout (the
 // parameter block), where a std::atomic member cannot stand.

@@ -31,7 +31,7 @@
 #include "framework/apply_block.h"
 #include "framework/effect_params.h"
 #include "framework/effect_setup.h"
-#include "framework/ieffect_presets.h"
+#include "corvane/ieffect_presets.h"
 #include "framework/param_block.h"
 #include "framework/params_binding.h"
 #include "framework/preset_record.h"

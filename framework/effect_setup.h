@@ -2,6 +2,7 @@
 // and the mapper record every effect filter registers with.
 #pragma once
 
+#include "corvane/series_guid.h"
 #include "platform/dshow_base.h"
 
 namespace corvane {
@@ -15,11 +16,5 @@ extern const AMOVIESETUP_PIN kEffectPins[2];
 template <class Traits>
 inline constexpr AMOVIESETUP_FILTER kEffectSetup = {&Traits::kFilterClsid, Traits::kFilterName,
                                                     kEffectMerit, 2, kEffectPins};
-
-// The suite's series {C0B5EExx-8299-11D0-BCBB-444553540000}, which most plug-ins draw their
-// CLSIDs and IIDs from.
-constexpr GUID SeriesGuid(unsigned char xx) {
-    return {0xc0b5ee00u | xx, 0x8299, 0x11d0, {0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
-}
 
 }  // namespace corvane

@@ -7,8 +7,8 @@
 
 #include "commands.h"
 #include "console_text.h"
-#include "framework/page/hosted_page.h"
-#include "framework/page/window_capture.h"
+#include "host/page_host/hosted_page.h"
+#include "host/page_host/window_capture.h"
 #include "plugin_registry.h"
 #include "png_writer.h"
 

@@ -6,7 +6,7 @@
 #include <cwctype>
 
 #include "console_text.h"
-#include "framework/ieffect_presets.h"
+#include "corvane/ieffect_presets.h"
 #include "win_file.h"
 
 using Microsoft::WRL::ComPtr;

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <memory>
 
-#include "framework/ieffect_presets.h"
+#include "corvane/ieffect_presets.h"
 #include "framework/param_block.h"
 #include "framework/params_binding.h"
 

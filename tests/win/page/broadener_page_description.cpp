@@ -1,3 +1,3 @@
 // The broadener's real page description (rows, ranges, help table), compiled into the tests so
 // that they drive the page exactly as the plug-in configures it.
-#include "effects/broadener/broadener_page.cpp"
+#include "effects/stereo_field/broadener/broadener_page.cpp"

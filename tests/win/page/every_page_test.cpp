@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "com_streams.h"
-#include "framework/ieffect_presets.h"
-#include "framework/page/hosted_page.h"
+#include "corvane/ieffect_presets.h"
+#include "host/page_host/hosted_page.h"
 #include "framework/page/page_resource_ids.h"
 
 using Microsoft::WRL::ComPtr;
@@ -46,7 +46,8 @@ std::vector<Plugin> RegisteredFilters() {
             continue;
         }
         const std::wstring text = name;
-        if (text.rfind(L"Corvane-DX  ", 0) != 0 || text.find(L" Property Page") != std::wstring::npos) {
+        if (text.rfind(L"Corvane-DX  ", 0) != 0 ||
+            text.find(L" Property Page") != std::wstring::npos) {
             continue;
         }
         CLSID clsid;

@@ -1,4 +1,4 @@
-#include "framework/page/window_capture.h"
+#include "host/page_host/window_capture.h"
 #include "page/page_fixture.h"
 
 namespace {

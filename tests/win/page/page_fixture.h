@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "effects/broadener/broadener_page.h"
-#include "framework/page/hosted_page.h"
+#include "effects/stereo_field/broadener/broadener_page.h"
+#include "host/page_host/hosted_page.h"
 #include "framework/page/page_help.h"
 #include "page/recording_params.h"
 #include "platform/dshow_base.h"

@@ -6,8 +6,7 @@
 
 #include <string>
 
-#include "effects/broadener/broadener_params.h"
-#include "effects/broadener/broadener_traits.h"
+#include "effects/stereo_field/broadener/broadener_traits.h"
 #include "page/page_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/broadener/broadener_params.h"
+#include "corvane/ibroadener_params.h"
 
 struct RecordedTriple {
     float value;

@@ -4,10 +4,10 @@
 
 #include "com_streams.h"
 #include "effect_fixture.h"
-#include "effects/filters_stereo/highcut/highcut_traits.h"
-#include "effects/filters_stereo/isolator/isolator_traits.h"
-#include "effects/filters_stereo/notch/notch_traits.h"
-#include "effects/filters_stereo/rumblecut/rumblecut_traits.h"
+#include "effects/filters/highcut/highcut_traits.h"
+#include "effects/filters/isolator/isolator_traits.h"
+#include "effects/filters/notch/notch_traits.h"
+#include "effects/filters/rumblecut/rumblecut_traits.h"
 
 using corvane::biquad::BiquadBlock;
 using corvane::biquad::FactoryBlock;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "biquad_fixture.h"
-#include "framework/page/hosted_page.h"
+#include "host/page_host/hosted_page.h"
 #include "framework/page/page_resource_ids.h"
 
 namespace {

@@ -3,6 +3,6 @@
 
 #include "com_streams.h"
 #include "effect_fixture.h"
-#include "effects/broadener/broadener_traits.h"
+#include "effects/stereo_field/broadener/broadener_traits.h"
 
 using BroadenerTest = EffectFilterTest<BroadenerTraits>;

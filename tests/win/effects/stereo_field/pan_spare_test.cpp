@@ -1,6 +1,6 @@
 // The pan's spare triple, which has no page row and no effect on the sound: it starts where
 // every preset holds it and goes through a saved stream with the pad axes.
-#include "effects/filters_stereo/Pan/pan_traits.h"
+#include "effects/stereo_field/pan/pan_traits.h"
 #include "stereo_field_fixture.h"
 
 namespace {

@@ -1,0 +1,14 @@
+// The highcut's property page: the biquad filters' three rows and help, the template's axis image
+// ids.
+#pragma once
+
+#include "effects/filters/biquad_common/biquad_page.h"
+#include "framework/page/page_factory.h"
+#include "highcut_params.h"
+
+inline constexpr corvane::PageDescription kHighcutPage = corvane::biquad::BiquadPage(
+    {IDB_AXIS_NONE, IDB_AXIS_X, IDB_AXIS_Y}, "HIGHCUT.HLP",
+    corvane::QueryBoundParams<IHighcutParams, IID_IHighcutParams,
+                              corvane::biquad::kBiquadRows<IHighcutParams>>);
+
+inline constexpr LPFNNewCOMObject kCreateHighcutPage = corvane::CreatePropertyPage<kHighcutPage>;

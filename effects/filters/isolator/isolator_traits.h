@@ -1,0 +1,31 @@
+// The band-pass filter's identity and tables, as the framework's EffectFilter takes them.
+#pragma once
+
+#include "effects/filters/biquad_common/biquad_traits.h"
+#include "isolator_dsp.h"
+#include "isolator_params.h"
+
+extern const corvane::PresetTable<corvane::biquad::BiquadBlock> kIsolatorPresets;
+
+struct IsolatorIdentity {
+    using Params = IIsolatorParams;
+    using Dsp = corvane::isolator::IsolatorDsp;
+
+    static constexpr const IID& kParamsIid = IID_IIsolatorParams;
+    // {C0B5EE26-8299-11D0-BCBB-444553540000}
+    static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x26);
+    // {C0B5EE27-8299-11D0-BCBB-444553540000}
+    static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x27);
+
+    static constexpr const wchar_t* kFilterName = L"Corvane-DX  isolator";
+    static constexpr const wchar_t* kPageName = L"Corvane-DX  isolator Property Page";
+
+    static constexpr corvane::biquad::BiquadBlock kDefaults = corvane::biquad::FactoryBlock(
+        {13.0f, 4000.0f, 20000.0f}, {0.1f, 20.0f, 100.0f}, {0.0f, 30.0f, 100.0f});
+    static inline const corvane::PresetTable<corvane::biquad::BiquadBlock>& kPresets =
+        kIsolatorPresets;
+    // SetPadAxes marks the filter dirty.
+    static constexpr bool kPadAxesMarkDirty = true;
+};
+
+using IsolatorTraits = corvane::biquad::BiquadTraits<IsolatorIdentity>;

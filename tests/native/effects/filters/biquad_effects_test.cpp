@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <numbers>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "highcut_dsp.h"
+#include "isolator_dsp.h"
+#include "notch_dsp.h"
+#include "rumblecut_dsp.h"
+#include "test_support.h"
+
+namespace corvane::dsp {
+namespace {
+
+constexpr int kRate = 44100;
+
+template <class Dsp, class Sample>
+void Feed(Dsp& effect, Sample* data, long bytes, int channels = 2) {
+    effect.Process(data, bytes, PcmLayout{channels, static_cast<int>(sizeof(Sample))}, 1.0, 1.0);
+}
+
+template <class Dsp, class Sample>
+void Feed(Dsp& effect, std::vector<Sample>& buffer, int channels = 2) {
+    Feed(effect, buffer.data(), static_cast<long>(buffer.size() * sizeof(Sample)), channels);
+}
+
+std::vector<float> Noise(long samples, unsigned seed) {
+    std::mt19937 generator(seed);
+    std::uniform_real_distribution<float> uniform(-1.0f, 1.0f);
+    std::vector<float> out(samples);
+    for (auto& v : out) v = uniform(generator);
+    return out;
+}
+
+// Gain of a sine through the effect at the given rate, once glide and filter have settled.
+template <class Dsp>
+double SineGainDb(Dsp& effect, double probeHz, int rate) {
+    const auto in = test::Sine(rate, probeHz, rate, 0.5);
+    auto buffer = test::Interleave(in, in);
+    Feed(effect, buffer);
+    const long settled = rate / 2;
+    const std::vector<float> tail(in.begin() + settled, in.end());
+    return test::RmsDb(test::Channel(buffer, 2, 0, settled)) - test::RmsDb(tail);
+}
+
+// Largest output magnitude over minutes of full-scale stereo noise in 4096-frame buffers.
+template <class Dsp>
+double MaxOutputOverMinutes(Dsp& effect, double minutes, int rate) {
+    const std::vector<float> noise = Noise(2 * 4096, 7);
+    std::vector<float> buffer(noise.size());
+    double largest = 0;
+    for (long frames = 0; frames < minutes * 60 * rate; frames += 4096) {
+        buffer = noise;
+        Feed(effect, buffer);
+        largest = std::fmax(largest, test::MaxAbs(buffer));
+    }
+    return largest;
+}
+
+// What is left of the output in the second half of a second of silence: a filter whose poles sit
+// on the unit circle keeps ringing with the rounding residue of what it filtered before.
+template <class Dsp>
+double RingingAfterSilence(Dsp& effect, int rate) {
+    std::vector<float> silence(2 * rate, 0.0f);
+    Feed(effect, silence);
+    return test::MaxAbs(std::span<const float>(silence).subspan(rate));
+}
+
+template <class Dsp>
+class BiquadEffect : public testing::Test {
+  protected:
+    static constexpr BiquadEffectTraits kTraits = Dsp::kEffectTraits;
+
+    static BiquadCoefficients CoefficientsFor(BiquadTargetValues t) {
+        return FilterCoefficients(kTraits.response, t.alpha, t.cosine);
+    }
+};
+
+using BiquadEffects = testing::Types<rumblecut::RumblecutDsp, highcut::HighcutDsp,
+                                     isolator::IsolatorDsp, notch::NotchDsp>;
+
+struct EffectName {
+    template <class Dsp>
+    static std::string GetName(int) {
+        constexpr const char* kNames[] = {"rumblecut", "highcut", "isolator", "notch"};
+        return kNames[static_cast<int>(Dsp::kEffectTraits.response)];
+    }
+};
+TYPED_TEST_SUITE(BiquadEffect, BiquadEffects, EffectName);
+
+TYPED_TEST(BiquadEffect, StartsFromItsDefaultBlock) {
+    const TypeParam effect;
+    const BiquadWorkingValues& d = TestFixture::kTraits.defaults;
+    const BiquadTargetValues expected = BiquadTargets(d.frequency, d.qFactor, kRate);
+    EXPECT_EQ(effect.targets().alpha, expected.alpha);
+    EXPECT_EQ(effect.targets().cosine, expected.cosine);
+    EXPECT_EQ(effect.period(), 30);
+    EXPECT_EQ(effect.state().smoothed.alpha, expected.alpha);
+    EXPECT_EQ(effect.state().smoother.countdown, 0);
+}
+
+TYPED_TEST(BiquadEffect, SineThroughTheFilterFollowsTheDesignResponse) {
+    struct Row {
+        float cutoffHz;
+        float q;
+        double probeHz;
+    };
+    const Row rows[] = {{1000, 0.76f, 1000}, {1000, 0.76f, 300}, {1000, 0.76f, 3000},
+                        {5000, 2.0f, 5000},  {200, 10.0f, 220},  {8000, 0.5f, 12000}};
+    for (const auto& row : rows) {
+        TypeParam effect;
+        effect.SetFrequency(row.cutoffHz, kRate);
+        effect.SetQFactor(row.q, kRate);
+        effect.ResetState();
+        const BiquadCoefficients c = TestFixture::CoefficientsFor(effect.targets());
+        const double designDb = ResponseGainDb(c, row.probeHz, kRate);
+        if (designDb < -60) continue;
+        EXPECT_NEAR(SineGainDb(effect, row.probeHz, kRate), designDb, 0.05)
+            << row.cutoffHz << " Hz, Q " << row.q << ", probe " << row.probeHz << " Hz";
+    }
+}
+
+TYPED_TEST(BiquadEffect, GlideUpdatesEveryPeriodPlusOneFrames) {
+    struct Row {
+        float smoothing;
+        std::vector<int> updateFrames;
+    };
+    const Row rows[] = {{30.0f, {1, 32, 63}},
+                        {30.7f, {1, 32, 63}},
+                        {0.5f, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                        {std::numeric_limits<float>::quiet_NaN(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}};
+    for (const auto& row : rows) {
+        TypeParam effect;
+        effect.SetSmoothing(row.smoothing, kRate);
+        effect.ResetState();
+        effect.SetFrequency(7000.0f, kRate);
+        std::vector<float> frame(2);
+        std::vector<int> updates;
+        for (int i = 1; i <= 70 && updates.size() < 10; ++i) {
+            const float before = effect.state().smoothed.alpha;
+            frame = {0.1f, -0.1f};
+            Feed(effect, frame);
+            if (effect.state().smoothed.alpha != before) updates.push_back(i);
+        }
+        EXPECT_EQ(updates, row.updateFrames) << "Smoothing " << row.smoothing;
+    }
+}
+
+TYPED_TEST(BiquadEffect, AfterResetRunsAtTheTargetsWithEmptyHistory) {
+    TypeParam effect;
+    auto warmup = test::Interleave(Noise(3000, 1), Noise(3000, 2));
+    Feed(effect, warmup);
+    effect.SetFrequency(3000.0f, kRate);
+    effect.SetQFactor(1.5f, kRate);
+    effect.ResetState();
+
+    // A plain direct-form filter at the targets, from zero history.
+    const BiquadCoefficients c = TestFixture::CoefficientsFor(effect.targets());
+    const auto in = Noise(2000, 3);
+    std::vector<float> expected(in.size());
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const double x = static_cast<float>(in[i] + 1e-25);
+        const double y = (c.b0 * x + c.b1 * x1 + c.b2 * x2 - c.a1 * y1 - c.a2 * y2) / c.a0;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        expected[i] = static_cast<float>(y);
+    }
+    auto mono = in;
+    Feed(effect, mono, 1);
+    for (size_t i = 0; i < in.size(); ++i) ASSERT_NEAR(mono[i], expected[i], 1e-4) << i;
+}
+
+TYPED_TEST(BiquadEffect, StereoChannelsShareOneGlideStepPerFrame) {
+    TypeParam stereo;
+    TypeParam mono;
+    for (TypeParam* effect : {&stereo, &mono}) {
+        effect->ResetState();
+        effect->SetFrequency(500.0f, kRate);
+    }
+    const auto in = Noise(1000, 4);
+    auto both = test::Interleave(in, in);
+    Feed(stereo, both);
+    auto single = in;
+    Feed(mono, single, 1);
+    EXPECT_EQ(test::Channel(both, 2, 0), test::Channel(both, 2, 1));
+    EXPECT_EQ(test::Channel(both, 2, 0), single);
+    EXPECT_EQ(stereo.state().smoother.countdown, mono.state().smoother.countdown);
+}
+
+template <class Dsp, class Sample>
+void ExpectSameOutputForEverySplit() {
+    const auto source = test::Interleave(test::Sine(5000, 300.0, kRate, 0.6), Noise(5000, 5));
+    test::ExpectSameOutputForEverySplit<Sample>(
+        source,
+        [] {
+            auto effect = std::make_unique<Dsp>();
+            effect->ResetState();
+            effect->SetFrequency(900.0f, kRate);
+            return effect;
+        },
+        [](Dsp& effect, Sample* data, long bytes) { Feed(effect, data, bytes); });
+}
+
+TYPED_TEST(BiquadEffect, OutputDoesNotDependOnBufferSizes) {
+    ExpectSameOutputForEverySplit<TypeParam, std::int16_t>();
+    ExpectSameOutputForEverySplit<TypeParam, float>();
+}
+
+TYPED_TEST(BiquadEffect, SmoothingRecomputesTheTargetsExceptInTheLowPass) {
+    TypeParam effect;
+    effect.SetFrequency(1000.0f, 44100);
+    const BiquadTargetValues at44k = effect.targets();
+    effect.SetSmoothing(10.0f, 48000);
+    const BiquadTargetValues expected =
+        TestFixture::kTraits.smoothingRetargets
+            ? BiquadTargets(1000.0f, TestFixture::kTraits.defaults.qFactor, 48000)
+            : at44k;
+    EXPECT_EQ(effect.targets().alpha, expected.alpha);
+    EXPECT_EQ(effect.targets().cosine, expected.cosine);
+    EXPECT_EQ(effect.period(), 10);
+}
+
+TYPED_TEST(BiquadEffect, NonFiniteInputDoesNotPoisonLaterBuffers) {
+    TypeParam effect;
+    std::vector<float> bad{std::numeric_limits<float>::infinity(),
+                           std::numeric_limits<float>::quiet_NaN()};
+    Feed(effect, bad);
+    auto good = test::Interleave(Noise(500, 6), Noise(500, 7));
+    Feed(effect, good);
+    for (const float v : good) ASSERT_TRUE(std::isfinite(v));
+}
+
+// The glide step maps a target to itself: from a reset the smoothed values stay on the targets
+// bit for bit, update after update (a float glide walks several float steps away).
+TYPED_TEST(BiquadEffect, GlideAtItsTargetsStaysThereBitForBit) {
+    struct Row {
+        float cutoffHz;
+        float q;
+        int rate;
+    };
+    const Row rows[] = {{50, 2, 48000},   {120, 10, 44100},     {60, 2, 44100},    {13, 0.1f, 8000},
+                        {2000, 4, 96000}, {20000, 0.5f, 44100}, {440, 100, 192000}};
+    for (const auto& row : rows) {
+        TypeParam effect;
+        effect.SetFrequency(row.cutoffHz, row.rate);
+        effect.SetQFactor(row.q, row.rate);
+        effect.SetSmoothing(0.0f, row.rate);
+        effect.ResetState();
+        auto noise = test::Interleave(Noise(5000, 9), Noise(5000, 10));
+        Feed(effect, noise);
+        const BiquadTargetValues t = effect.targets();
+        EXPECT_EQ(effect.state().smoothed.alpha, t.alpha) << row.cutoffHz << " Hz Q " << row.q;
+        EXPECT_EQ(effect.state().smoothed.cosine, t.cosine) << row.cutoffHz << " Hz Q " << row.q;
+        const BiquadCoefficients c = TestFixture::CoefficientsFor(t);
+        EXPECT_EQ(effect.state().coefficients.a1, c.a1);
+        EXPECT_EQ(effect.state().coefficients.b0, c.b0);
+    }
+}
+
+// "[FP] 50Hz Cut" at 48 kHz, settled from a reset: the numerator's zeros, at cos w = -b1 / 2,
+// put the null within 0.1 Hz of 50 Hz (a float glide left it near 49.35 Hz).
+TEST(BiquadPrecision, FiftyHertzNotchAtFortyEightKilohertzNullsAtFiftyHertz) {
+    constexpr int kRate48k = 48000;
+    notch::NotchDsp effect;
+    effect.SetFrequency(50.0f, kRate48k);
+    effect.SetQFactor(2.0f, kRate48k);
+    effect.SetSmoothing(30.0f, kRate48k);
+    effect.ResetState();
+    auto hum = test::Interleave(test::Sine(2 * kRate48k, 50.0, kRate48k, 0.5),
+                                test::Sine(2 * kRate48k, 50.0, kRate48k, 0.5));
+    Feed(effect, hum);
+    const double cosine = -0.5 * effect.state().coefficients.b1;
+    const double nullHz = std::acos(cosine) * kRate48k / (2.0 * std::numbers::pi);
+    EXPECT_NEAR(nullHz, 50.0, 0.1);
+}
+
+TEST(BiquadStability, HighPassAtAVanishingCutOffStaysBounded) {
+    rumblecut::RumblecutDsp effect;
+    effect.SetFrequency(0.01f, kRate);
+    effect.SetQFactor(1.0f, kRate);
+    effect.SetSmoothing(44.0f, kRate);
+    effect.ResetState();
+    EXPECT_LT(MaxOutputOverMinutes(effect, 2.0, kRate), 4.0);
+    EXPECT_LT(RingingAfterSilence(effect, kRate), 1e-6);
+}
+
+TEST(BiquadStability, LowPassAbovePracticalNyquistStaysBoundedAndPassesTheBand) {
+    constexpr int kRate32k = 32000;
+    highcut::HighcutDsp effect;
+    effect.SetFrequency(20000.0f, kRate32k);
+    effect.SetQFactor(0.5f, kRate32k);
+    effect.ResetState();
+    EXPECT_LT(MaxOutputOverMinutes(effect, 2.0, kRate32k), 4.0);
+    EXPECT_LT(RingingAfterSilence(effect, kRate32k), 1e-6);
+    effect.ResetState();
+    EXPECT_NEAR(SineGainDb(effect, 1000.0, kRate32k), 0.0, 0.1);
+}
+
+TEST(BiquadStability, BandRejectDefaultPresetWhileStreamingStaysBoundedAndThenPasses) {
+    notch::NotchDsp effect;
+    effect.ResetState();
+    auto music = test::Interleave(test::Sine(kRate, 2000.0, kRate, 0.5), Noise(kRate, 8));
+    Feed(effect, music);
+    // "(Default)": Frequency 0, QFactor 0.5, Smoothing 0, through the setters in preset order.
+    effect.SetFrequency(0.0f, kRate);
+    effect.SetQFactor(0.5f, kRate);
+    effect.SetSmoothing(0.0f, kRate);
+    EXPECT_LT(MaxOutputOverMinutes(effect, 2.0, kRate), 4.0);
+    EXPECT_LT(RingingAfterSilence(effect, kRate), 1e-6);
+    effect.ResetState();
+    EXPECT_NEAR(SineGainDb(effect, 1000.0, kRate), 0.0, 0.1);
+}
+
+}  // namespace
+}  // namespace corvane::dsp
