@@ -25,6 +25,9 @@ struct PluginEntry {
     const void* defaults;  // layout.size bytes
     bool padAxesMarkDirty;
     int initialChanged;
+    int presetCount;
+    const char* (*presetName)(int index);
+    const void* (*presetBlock)(int index);  // layout.size bytes
     const SlotTable* slots;
     // The effect's interface on `filter` behind the framework's port; the caller deletes it.
     corvane::ParamsPort* (*queryPort)(IUnknown* filter, HRESULT* result);
@@ -41,6 +44,9 @@ PluginEntry Entry(const char* name) {
             &Traits::kDefaults,
             Traits::kPadAxesMarkDirty,
             corvane::InitialChangedOf<Traits>(),
+            static_cast<int>(Traits::kPresets.size()),
+            [](int index) { return Traits::kPresets[index].name; },
+            [](int index) -> const void* { return &Traits::kPresets[index].block; },
             &Slots,
             &corvane::QueryBoundParams<typename Traits::Params, Traits::kParamsIid, Traits::kRows>};
 }

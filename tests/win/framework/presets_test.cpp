@@ -1,6 +1,6 @@
-// Factory presets through IEffectPresets: listed by name, refused outside the list, and applied
-// as a whole block: whatever the filter held before, a preset leaves the same words, and applying
-// it twice equals applying it once.
+// Factory presets through IEffectPresets: listed by their stored names, refused outside the list,
+// and applied as their whole stored block: whatever the filter held before, a preset leaves its
+// own words, and applying it twice equals applying it once.
 #include <string>
 
 #include "every_plugin_fixture.h"
@@ -24,16 +24,24 @@ class PresetsTest : public EveryPluginTest {
 };
 CORVANE_FOR_EVERY_PLUGIN(PresetsTest);
 
+// A preset's stored ANSI name as a host reads it.
+std::wstring Widened(const char* ansi) {
+    WCHAR wide[65] = {};
+    MultiByteToWideChar(CP_ACP, 0, ansi, -1, wide, 64);
+    return wide;
+}
+
 TEST_P(PresetsTest, ListsItsPresetsByNameAndCutsShortBuffers) {
     const int count = Count();
     ASSERT_GT(count, 0);
+    ASSERT_EQ(entry().presetCount, count);
     for (int i = 0; i < count; ++i) {
         WCHAR name[64];
         wmemset(name, L'#', 64);
         ASSERT_EQ(S_OK, presets->GetPresetName(i, name, 64)) << i;
         const std::wstring whole = name;
         EXPECT_FALSE(whole.empty()) << i;
-        EXPECT_LT(whole.size(), 64u) << i;
+        EXPECT_EQ(Widened(entry().presetName(i)), whole) << i;
 
         wmemset(name, L'#', 64);
         ASSERT_EQ(S_OK, presets->GetPresetName(i, name, 5)) << i;
@@ -60,6 +68,8 @@ TEST_P(PresetsTest, RefusesIndexesOutsideTheListAndBadBuffersChangingNothing) {
 TEST_P(PresetsTest, APresetSetsTheSameWordsWhateverCameBeforeAndTwiceEqualsOnce) {
     for (int i = 0; i < Count(); ++i) {
         const Bytes fromDefaults = BlockAfterApplying(i, NewFilter().Get());
+        const BYTE* stored = static_cast<const BYTE*>(entry().presetBlock(i));
+        EXPECT_EQ(Bytes(stored, stored + entry().layout.size), fromDefaults) << "preset " << i;
 
         ASSERT_NO_FATAL_FAILURE(LoadClean(ScrambledBlock()));
         EXPECT_EQ(fromDefaults, BlockAfterApplying(i, filter.Get())) << "preset " << i;
