@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 
 #include "effect_fixture.h"
@@ -54,6 +55,9 @@ PluginEntry Entry(const char* name) {
 // Every plug-in the suite runs over (every_plugin_list.cpp).
 extern const PluginEntry kEveryPlugin[];
 extern const std::size_t kEveryPluginCount;
+
+// Test output names the plug-in rather than the entry's bytes.
+inline void PrintTo(const PluginEntry& entry, std::ostream* out) { *out << entry.name; }
 
 inline std::string PluginName(const ::testing::TestParamInfo<PluginEntry>& info) {
     return info.param.name;
