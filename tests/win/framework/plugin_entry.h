@@ -14,6 +14,7 @@
 #include "framework/param_block.h"
 #include "framework/params_binding.h"
 #include "interface_slots.h"
+#include "native_effect.h"
 
 struct PluginEntry {
     // The DLL's file name without ".dll"; every case's name ends in it.
@@ -32,6 +33,8 @@ struct PluginEntry {
     const SlotTable* slots;
     // The effect's interface on `filter` behind the framework's port; the caller deletes it.
     corvane::ParamsPort* (*queryPort)(IUnknown* filter, HRESULT* result);
+    // The platform-free processing as the filter holding `block` runs it at `rate`.
+    std::unique_ptr<NativeEffect> (*native)(const void* block, int rate);
 };
 
 template <class Traits, const SlotTable& Slots>
@@ -49,7 +52,8 @@ PluginEntry Entry(const char* name) {
             [](int index) { return Traits::kPresets[index].name; },
             [](int index) -> const void* { return &Traits::kPresets[index].block; },
             &Slots,
-            &corvane::QueryBoundParams<typename Traits::Params, Traits::kParamsIid, Traits::kRows>};
+            &corvane::QueryBoundParams<typename Traits::Params, Traits::kParamsIid, Traits::kRows>,
+            &MakeNativeEffect<Traits>};
 }
 
 // Every plug-in the suite runs over (every_plugin_list.cpp).

@@ -1,8 +1,12 @@
-// The filter in graphs other than the host's: between our WAV source and the runtime's own Null
-// Renderer, running flat out to completion; and on pins that insist on another output type, where
-// it asks its graph to reconnect its input.
+// The filter's streaming protocol in graphs other than the host's: on hand-pushed buffers it
+// resets on every discontinuity and every start, and otherwise carries its state on, exactly as
+// its platform-free processing does; between our WAV source and the runtime's own Null Renderer
+// it runs flat out to completion; on pins that insist on another output type it asks its graph
+// to reconnect its input.
 #include <control.h>
 #include <evcode.h>
+
+#include <cmath>
 
 #include "every_plugin_fixture.h"
 #include "graph_run.h"
@@ -15,6 +19,103 @@ namespace {
 
 class StreamingTest : public EveryPluginTest {};
 CORVANE_FOR_EVERY_PLUGIN(StreamingTest);
+
+using Samples = std::vector<int16_t>;
+
+Samples Buffer(size_t frames, double phase) {
+    Samples samples(frames * 2);
+    for (size_t i = 0; i < frames; ++i) {
+        samples[2 * i] = static_cast<int16_t>(20000 * std::sin(phase + i * 0.05));
+        samples[2 * i + 1] = static_cast<int16_t>(15000 * std::sin(phase + i * 0.013));
+    }
+    return samples;
+}
+
+// The filter between a source that the test pushes 16-bit stereo 44.1 kHz buffers through and a
+// sink that keeps what arrives.
+class PushedStreamTest : public EveryPluginTest {
+  public:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(EveryPluginTest::SetUp());
+        ASSERT_EQ(S_OK, CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER,
+                                         IID_IGraphBuilder, &graph));
+        source->AddRef();
+        sink->AddRef();
+        graph->AddFilter(source, L"source");
+        graph->AddFilter(filter.Get(), L"effect");
+        graph->AddFilter(sink, L"sink");
+        ComPtr<IMediaFilter> clock;
+        graph.As(&clock);
+        clock->SetSyncSource(nullptr);
+        ASSERT_EQ(S_OK, graph->ConnectDirect(&source->pin, PinOf(filter.Get(), PINDIR_INPUT).Get(),
+                                             nullptr));
+        ASSERT_EQ(S_OK, graph->ConnectDirect(PinOf(filter.Get(), PINDIR_OUTPUT).Get(), &sink->pin,
+                                             nullptr));
+        ASSERT_EQ(S_OK, graph.As(&control));
+    }
+    void TearDown() override {
+        if (control) control->Stop();
+        control.Reset();
+        graph.Reset();
+        source->Release();
+        sink->Release();
+        EveryPluginTest::TearDown();
+    }
+    // The second preset where there is one, with both levels off 0 dB.
+    void Configure() {
+        int count = 0;
+        presets->GetPresetCount(&count);
+        ASSERT_EQ(S_OK, presets->ApplyPreset(count > 1 ? 1 : 0));
+        port->SetOutputLevelL(-3.0f);
+        port->SetOutputLevelR(1.5f);
+    }
+    void Push(const Samples& samples, bool discontinuity) {
+        ASSERT_EQ(S_OK, source->pin.Push(reinterpret_cast<const BYTE*>(samples.data()),
+                                         static_cast<long>(samples.size() * 2), discontinuity));
+    }
+    Samples Received() const {
+        const auto& bytes = sink->pin.received;
+        Samples samples(bytes.size() / 2);
+        memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
+
+    ComPtr<IGraphBuilder> graph;
+    ComPtr<IMediaControl> control;
+    TestSource* source = new TestSource;
+    TestSink* sink = new TestSink;
+};
+CORVANE_FOR_EVERY_PLUGIN(PushedStreamTest);
+
+// Appends what `native` makes of `samples` to `out`.
+void ProcessInto(NativeEffect& native, Samples samples, Samples& out) {
+    native.Process(samples.data(), static_cast<long>(samples.size() * 2), {2, 2});
+    out.insert(out.end(), samples.begin(), samples.end());
+}
+
+TEST_P(PushedStreamTest, EveryDiscontinuityAndEveryStartResetsAndNothingElseDoes) {
+    ASSERT_NO_FATAL_FAILURE(Configure());
+    const Bytes block = SavedBlock();
+    const Samples a = Buffer(600, 0.0), b = Buffer(500, 1.0), c = Buffer(700, 2.0),
+                  d = Buffer(800, 3.0);
+    ASSERT_TRUE(SUCCEEDED(control->Run()));
+    Push(a, true);
+    Push(b, false);
+    Push(c, true);
+    ASSERT_EQ(S_OK, control->Stop());
+    ASSERT_TRUE(SUCCEEDED(control->Run()));
+    Push(d, false);
+
+    const std::unique_ptr<NativeEffect> native = entry().native(block.data(), 44100);
+    Samples expected;
+    ProcessInto(*native, a, expected);
+    ProcessInto(*native, b, expected);
+    native->Reset();
+    ProcessInto(*native, c, expected);
+    native->Reset();
+    ProcessInto(*native, d, expected);
+    EXPECT_TRUE(expected == Received());
+}
 
 // {C1F400A4-3F08-11D3-9F0B-006008039E37}
 constexpr CLSID kNullRenderer = {

@@ -1,7 +1,8 @@
 // The pan's spare triple, which has no page row and no effect on the sound: it starts where
 // every preset holds it and goes through a saved stream with the pad axes.
+#include "com_streams.h"
+#include "effect_fixture.h"
 #include "effects/stereo_field/pan/pan_traits.h"
-#include "stereo_field_fixture.h"
 
 namespace {
 
