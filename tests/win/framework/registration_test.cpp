@@ -2,34 +2,10 @@
 // folder, the mapper's record; and unregistering removes all of it.
 #include <string>
 
+#include "class_registry.h"
 #include "every_plugin_fixture.h"
 
 namespace {
-
-std::wstring GuidText(const GUID& guid) {
-    WCHAR text[40] = {};
-    StringFromGUID2(guid, text, 40);
-    return text;
-}
-
-std::wstring RegistryString(const std::wstring& key, const wchar_t* value) {
-    WCHAR data[MAX_PATH] = {};
-    DWORD size = sizeof(data);
-    if (RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), value, RRF_RT_REG_SZ, nullptr, data, &size) !=
-        ERROR_SUCCESS) {
-        return L"<missing>";
-    }
-    return data;
-}
-
-bool KeyExists(const std::wstring& key) {
-    HKEY handle = nullptr;
-    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS) {
-        return false;
-    }
-    RegCloseKey(handle);
-    return true;
-}
 
 std::wstring Widened(const char* text) { return std::wstring(text, text + strlen(text)); }
 
@@ -72,17 +48,17 @@ bool ListedByTheMapper(const CLSID& clsid) {
 
 TEST_P(RegistrationTest, NamesBothClassesInOneLibraryAndRecordsTheFilterWithTheMapper) {
     const std::wstring name = entry().filterName;
-    EXPECT_EQ(name, RegistryString(FilterKey(), nullptr));
-    EXPECT_EQ(name + L" Property Page", RegistryString(PageKey(), nullptr));
+    EXPECT_EQ(name, ReadString(FilterKey(), nullptr));
+    EXPECT_EQ(name + L" Property Page", ReadString(PageKey(), nullptr));
     for (const std::wstring& key : {FilterKey(), PageKey()}) {
-        EXPECT_EQ(L"Both", RegistryString(key + L"\\InprocServer32", L"ThreadingModel")) << key;
-        EXPECT_EQ(0, _wcsicmp(Library().c_str(),
-                              RegistryString(key + L"\\InprocServer32", nullptr).c_str()))
-            << RegistryString(key + L"\\InprocServer32", nullptr);
+        EXPECT_EQ(L"Both", ReadString(key + L"\\InprocServer32", L"ThreadingModel")) << key;
+        EXPECT_EQ(
+            0, _wcsicmp(Library().c_str(), ReadString(key + L"\\InprocServer32", nullptr).c_str()))
+            << ReadString(key + L"\\InprocServer32", nullptr);
     }
 
     EXPECT_TRUE(ListedByTheMapper(entry().filterClsid));
-    EXPECT_EQ(name, RegistryString(MapperKey(), nullptr));
+    EXPECT_EQ(name, ReadString(MapperKey(), nullptr));
     DWORD merit = 0, size = sizeof(merit);
     EXPECT_EQ(ERROR_SUCCESS, RegGetValueW(HKEY_CLASSES_ROOT, FilterKey().c_str(), L"Merit",
                                           RRF_RT_REG_DWORD, nullptr, &merit, &size));
