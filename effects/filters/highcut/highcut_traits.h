@@ -4,8 +4,7 @@
 #include "effects/filters/biquad_common/biquad_traits.h"
 #include "highcut_dsp.h"
 #include "highcut_params.h"
-
-extern const corvane::PresetTable<corvane::biquad::BiquadBlock> kHighcutPresets;
+#include "highcut_presets.h"
 
 struct HighcutIdentity {
     using Params = IHighcutParams;

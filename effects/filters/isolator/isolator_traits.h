@@ -4,8 +4,7 @@
 #include "effects/filters/biquad_common/biquad_traits.h"
 #include "isolator_dsp.h"
 #include "isolator_params.h"
-
-extern const corvane::PresetTable<corvane::biquad::BiquadBlock> kIsolatorPresets;
+#include "isolator_presets.h"
 
 struct IsolatorIdentity {
     using Params = IIsolatorParams;

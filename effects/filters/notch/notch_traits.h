@@ -4,8 +4,7 @@
 #include "effects/filters/biquad_common/biquad_traits.h"
 #include "notch_dsp.h"
 #include "notch_params.h"
-
-extern const corvane::PresetTable<corvane::biquad::BiquadBlock> kNotchPresets;
+#include "notch_presets.h"
 
 struct NotchIdentity {
     using Params = INotchParams;
