@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "broadener_fixture.h"
+#include "stereo_field/broadener_fixture.h"
 #include "effects/stereo_field/pan/pan_traits.h"
 #include "effects/stereo_field/sumdiff/sumdiff_traits.h"
 
