@@ -22,10 +22,15 @@
 #include "balancer_dsp.h"
 #include "balancer_presets.h"
 #include "broadener_dsp.h"
+#include "block_values.h"
 #include "broadener_presets.h"
+#include "crusher_dsp.h"
+#include "crusher_presets.h"
 #include "effects/harmonic/common/continuous_levels.h"
 #include "dsp/construction_rate.h"
 #include "dsp/level_gain_table.h"
+#include "freqslide_dsp.h"
+#include "freqslide_presets.h"
 #include "glisten_dsp.h"
 #include "glisten_presets.h"
 #include "highcut_dsp.h"
@@ -40,10 +45,16 @@
 #include "pan_presets.h"
 #include "rumblecut_dsp.h"
 #include "rumblecut_presets.h"
+#include "sidebands_dsp.h"
+#include "sidebands_presets.h"
 #include "sumdiff_dsp.h"
 #include "sumdiff_presets.h"
+#include "transposer_dsp.h"
+#include "transposer_presets.h"
 #include "valvewarm_dsp.h"
 #include "valvewarm_presets.h"
+#include "vocoder_dsp.h"
+#include "vocoder_presets.h"
 #include "widener_dsp.h"
 #include "widener_presets.h"
 
@@ -102,20 +113,9 @@ struct DigestCase {
     const BlockLayout& layout;
     PresetTable<Block> presets;
 
-    // A block applied as a preset or a saved stream applies it: the row values in order, then
-    // the effect's own words; returns the two level gains.
+    // A block applied as a preset or a saved stream applies it; returns the two level gains.
     void Apply(Dsp& dsp, const Block& block, double gains[2]) const {
-        for (int row = 0; row < layout.rows; ++row) {
-            if (const auto setter = Dsp::kRowSetters[row]) {
-                (dsp.controls().*setter)(FieldAt<float>(&block, layout.value[row]));
-            }
-        }
-        if constexpr (requires { Dsp::kWordSetters; }) {
-            for (std::size_t i = 0; i < Dsp::kWordSetters.size(); ++i) {
-                (dsp.controls().*
-                 Dsp::kWordSetters[i])(FieldAt<std::int32_t>(&block, layout.firstWord + 4 * i));
-            }
-        }
+        test::ApplyBlockValues(dsp, layout, &block);
         const LevelTable levels;
         gains[0] = levels.Gain(FieldAt<float>(&block, layout.levelL));
         gains[1] = levels.Gain(FieldAt<float>(&block, layout.levelR));
@@ -185,6 +185,11 @@ const EffectDigest kDigests[] = {
     {"widener", [] { return DigestOf<widener::WidenerDsp>(kWidenerLayout, kWidenerPresets); }, 0xb6b57cdcf34f258dull},
     {"pan", [] { return DigestOf<pan::PanDsp, dsp::FineLevelGainTable>(kPanLayout, kPanPresets); }, 0xe4c25c38f95d364cull},
     {"balancer", [] { return DigestOf<balancer::BalancerDsp>(kBalancerLayout, kBalancerPresets); }, 0xdc89d99317fbb24bull},
+    {"freqslide", [] { return DigestOf<freqslide::FreqslideDsp>(kFreqslideLayout, kFreqslidePresets); }, 0xd13077020aa69087ull},
+    {"transposer", [] { return DigestOf<transposer::TransposerDsp, dsp::FineLevelGainTable>(kTransposerLayout, kTransposerPresets); }, 0xff984f10a6daf830ull},
+    {"sidebands", [] { return DigestOf<sidebands::SidebandsDsp>(kSidebandsLayout, kSidebandsPresets); }, 0x55795de20d6b10adull},
+    {"vocoder", [] { return DigestOf<vocoder::VocoderDsp>(kVocoderLayout, kVocoderPresets); }, 0xa9ffaf377b9639f6ull},
+    {"crusher", [] { return DigestOf<crusher::CrusherDsp>(kCrusherLayout, kCrusherPresets); }, 0xa8ea2f37c332553cull},
     {"glisten", [] { return DigestOf<glisten::GlistenDsp, harmonic::ContinuousLevels>(GlistenBlock::kLayout, kGlistenPresets); }, 0x21d42c163913b5a2ull},
     {"lowboost", [] { return DigestOf<lowboost::LowboostDsp, harmonic::ContinuousLevels>(LowboostBlock::kLayout, kLowboostPresets); }, 0xb31a612b1eea7a38ull},
     {"valvewarm", [] { return DigestOf<valvewarm::ValvewarmDsp, harmonic::ContinuousLevels>(ValvewarmBlock::kLayout, kValvewarmPresets); }, 0x79bd48d2523dd777ull},
