@@ -90,6 +90,8 @@ struct GlistenState {
 
 class GlistenDsp {
   public:
+    // The denormal offset (1e-12) of the input passes the low band as DC.
+    static constexpr float kSilenceFloor = 1e-10f;
     // The value setters of the rows, in row order, and of the choice words, in block order.
     static constexpr std::array kRowSetters = {
         &GlistenControls::SetHarmonics, &GlistenControls::SetDynamics,

@@ -24,10 +24,14 @@
 #include "block_values.h"
 #include "broadener_dsp.h"
 #include "broadener_presets.h"
+#include "glisten_dsp.h"
+#include "glisten_presets.h"
 #include "highcut_dsp.h"
 #include "highcut_presets.h"
 #include "isolator_dsp.h"
 #include "isolator_presets.h"
+#include "lowboost_dsp.h"
+#include "lowboost_presets.h"
 #include "notch_dsp.h"
 #include "notch_presets.h"
 #include "pan_dsp.h"
@@ -37,6 +41,8 @@
 #include "sumdiff_dsp.h"
 #include "sumdiff_presets.h"
 #include "test_support.h"
+#include "valvewarm_dsp.h"
+#include "valvewarm_presets.h"
 #include "widener_dsp.h"
 #include "widener_presets.h"
 
@@ -61,7 +67,10 @@ using kEffects = testing::Types<
     Joined<sumdiff::SumDiffDsp, &kSumDiffLayout, &kSumDiffPresets>,
     Joined<widener::WidenerDsp, &kWidenerLayout, &kWidenerPresets>,
     Joined<pan::PanDsp, &kPanLayout, &kPanPresets>,
-    Joined<balancer::BalancerDsp, &kBalancerLayout, &kBalancerPresets>>;
+    Joined<balancer::BalancerDsp, &kBalancerLayout, &kBalancerPresets>,
+    Joined<glisten::GlistenDsp, &GlistenBlock::kLayout, &kGlistenPresets>,
+    Joined<lowboost::LowboostDsp, &LowboostBlock::kLayout, &kLowboostPresets>,
+    Joined<valvewarm::ValvewarmDsp, &ValvewarmBlock::kLayout, &kValvewarmPresets>>;
 // clang-format on
 
 constexpr int kRate = 44100;
@@ -120,9 +129,9 @@ class ProcessingSuite : public testing::Test {};
 struct EffectName {
     template <class Effect>
     static std::string GetName(int index) {
-        constexpr const char* kNames[] = {"rumblecut", "highcut",   "isolator",
-                                          "notch",     "broadener", "sumdiff",
-                                          "widener",   "pan",       "balancer"};
+        constexpr const char* kNames[] = {"rumblecut", "highcut", "isolator", "notch",
+                                          "broadener", "sumdiff", "widener",  "pan",
+                                          "balancer",  "glisten", "lowboost", "valvewarm"};
         return index < static_cast<int>(std::size(kNames)) ? kNames[index] : std::to_string(index);
     }
 };
@@ -262,12 +271,35 @@ TYPED_TEST(ProcessingSuite, EveryRateFromEightTo384KilohertzStaysFiniteAndBounde
     }
 }
 
-// After a loud burst the output dies away to silence: 16-bit exactly 0, float below 1e-20 (the
-// offset against denormals is all that may remain) and never a subnormal.
+// What an effect's silence may keep: the offset against denormals that passes its DC path
+// (Dsp::kSilenceFloor, 1e-20 unless it says otherwise), after the ring-down of its slowest
+// filter (Dsp::kRingDownSeconds more of silence, 0 unless it says otherwise).
+template <class Dsp>
+constexpr float SilenceFloor() {
+    if constexpr (requires { Dsp::kSilenceFloor; }) {
+        return Dsp::kSilenceFloor;
+    } else {
+        return 1e-20f;
+    }
+}
+
+template <class Dsp>
+constexpr int RingDownSeconds() {
+    if constexpr (requires { Dsp::kRingDownSeconds; }) {
+        return Dsp::kRingDownSeconds;
+    } else {
+        return 0;
+    }
+}
+
+// After a loud burst the output dies away to silence: 16-bit exactly 0, float below the
+// effect's silence floor and never a subnormal.
 TYPED_TEST(ProcessingSuite, SilenceAfterALoudBurstDiesAwayWithoutSubnormals) {
+    using Dsp = typename TypeParam::Dsp;
+    const int seconds = 2 + RingDownSeconds<Dsp>();
     for (const int rate : {kRate, 96000}) {
         for (const int channels : {1, 2}) {
-            std::vector<float> burstThenSilence(2 * rate * channels, 0.0f);
+            std::vector<float> burstThenSilence(seconds * rate * channels, 0.0f);
             const std::vector<float> burst = Music(rate / 10, channels, rate, 1.0f, 8);
             std::copy(burst.begin(), burst.end(), burstThenSilence.begin());
 
@@ -276,7 +308,7 @@ TYPED_TEST(ProcessingSuite, SilenceAfterALoudBurstDiesAwayWithoutSubnormals) {
             RunInBuffers(*floats, out, channels, 4096);
             for (size_t i = out.size() * 3 / 4; i < out.size(); ++i) {
                 ASSERT_NE(std::fpclassify(out[i]), FP_SUBNORMAL) << rate << " Hz, sample " << i;
-                ASSERT_LT(std::fabs(out[i]), 1e-20f) << rate << " Hz, sample " << i;
+                ASSERT_LT(std::fabs(out[i]), SilenceFloor<Dsp>()) << rate << " Hz, sample " << i;
             }
 
             auto pcm = Started<TypeParam>(rate);
