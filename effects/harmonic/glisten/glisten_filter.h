@@ -10,13 +10,6 @@ class GlistenFilter final : public corvane::harmonic::HarmonicFilter<GlistenTrai
   public:
     GlistenFilter(LPUNKNOWN outer, HRESULT* result) : HarmonicFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* harmonics, int* dynamics, int* crossover,
-                            int* spectralMix) override {
-        return GetPadAxesImpl({harmonics, dynamics, crossover, spectralMix});
-    }
-    STDMETHODIMP SetPadAxes(int harmonics, int dynamics, int crossover, int spectralMix) override {
-        return SetPadAxesImpl({harmonics, dynamics, crossover, spectralMix});
-    }
     CORVANE_IMPLEMENT_ROW(Harmonics, 0)
     CORVANE_IMPLEMENT_ROW(Dynamics, 1)
     CORVANE_IMPLEMENT_ROW(Crossover, 2)

@@ -10,14 +10,6 @@ class LowboostFilter final : public corvane::harmonic::HarmonicFilter<LowboostTr
   public:
     LowboostFilter(LPUNKNOWN outer, HRESULT* result) : HarmonicFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* compression, int* harmonics, int* crossover, int* lowCut,
-                            int* resonance, int* mix) override {
-        return GetPadAxesImpl({compression, harmonics, crossover, lowCut, resonance, mix});
-    }
-    STDMETHODIMP SetPadAxes(int compression, int harmonics, int crossover, int lowCut,
-                            int resonance, int mix) override {
-        return SetPadAxesImpl({compression, harmonics, crossover, lowCut, resonance, mix});
-    }
     CORVANE_IMPLEMENT_ROW(Compression, 0)
     CORVANE_IMPLEMENT_ROW(Harmonics, 1)
     CORVANE_IMPLEMENT_ROW(Crossover, 2)

@@ -10,12 +10,6 @@ class ValvewarmFilter final : public corvane::harmonic::HarmonicFilter<Valvewarm
   public:
     ValvewarmFilter(LPUNKNOWN outer, HRESULT* result) : HarmonicFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* warmth, int* gain) override {
-        return GetPadAxesImpl({warmth, gain});
-    }
-    STDMETHODIMP SetPadAxes(int warmth, int gain) override {
-        return SetPadAxesImpl({warmth, gain});
-    }
     CORVANE_IMPLEMENT_ROW(Warmth, 0)
     CORVANE_IMPLEMENT_ROW(Gain, 1)
     HARMONIC_IMPLEMENT_CHOICE(SaturationType, 0)
