@@ -15,6 +15,7 @@
 //   Dsp                                  its platform-free processing, in the lifecycle below
 // and may provide:
 //   kInitialChanged                      the changed flag after construction (default 0)
+//   kInitialDirty                        whether a new filter is dirty (default false)
 //   kApplyOrder                          the rows in the order a block applies them
 //                                        (default: block order)
 //   LevelTable                           the output-level table (default LevelGainTable)
@@ -152,6 +153,7 @@ class EffectFilter : public CTransInPlaceFilter,
             if (!dsp_.HasMemory()) *result = E_OUTOFMEMORY;
         }
         dsp_.Prepare(format_.sampleRate.Load());
+        if (InitialDirtyOf<Traits>()) SetDirty(TRUE);
     }
 
     // The body of a read-only getter over what the processing publishes (meters, states): the

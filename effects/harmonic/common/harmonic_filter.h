@@ -2,7 +2,7 @@
 // of the array block (their Get/Set slots between the rows and the levels, and their part of a
 // preset or saved stream), and the rate set-up on every media type. The set-up re-derives every
 // value from what the setters stored, under the filter's lock, and marks the filter dirty as
-// the setters it stands for would; so does construction.
+// the setters it stands for would; so does construction (the traits' kInitialDirty).
 #pragma once
 
 #include <cstdint>
@@ -15,10 +15,9 @@ template <class Traits>
 class HarmonicFilter : public EffectFilter<Traits> {
   protected:
     using Block = typename Traits::Block;
+    static_assert(InitialDirtyOf<Traits>(), "the rate set-up at construction leaves it dirty");
 
-    HarmonicFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter<Traits>(outer, result) {
-        this->SetDirty(TRUE);
-    }
+    HarmonicFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter<Traits>(outer, result) {}
 
     HRESULT GetChoiceImpl(int choice, int* value) {
         return this->ReadField(ChoiceOffset(choice), value);

@@ -30,4 +30,6 @@ struct GlistenTraits {
     static constexpr const GlistenBlock& kDefaults = kGlistenDefaults;
     static inline const corvane::PresetTable<GlistenBlock>& kPresets = kGlistenPresets;
     static constexpr bool kPadAxesMarkDirty = false;
+    // The rate set-up at construction runs through the setters.
+    static constexpr bool kInitialDirty = true;
 };

@@ -30,4 +30,6 @@ struct LowboostTraits {
     static constexpr const LowboostBlock& kDefaults = kLowboostDefaults;
     static inline const corvane::PresetTable<LowboostBlock>& kPresets = kLowboostPresets;
     static constexpr bool kPadAxesMarkDirty = false;
+    // The rate set-up at construction runs through the setters.
+    static constexpr bool kInitialDirty = true;
 };

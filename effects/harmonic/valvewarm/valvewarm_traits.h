@@ -30,4 +30,6 @@ struct ValvewarmTraits {
     static constexpr const ValvewarmBlock& kDefaults = kValvewarmDefaults;
     static inline const corvane::PresetTable<ValvewarmBlock>& kPresets = kValvewarmPresets;
     static constexpr bool kPadAxesMarkDirty = false;
+    // The rate set-up at construction runs through the setters.
+    static constexpr bool kInitialDirty = true;
 };

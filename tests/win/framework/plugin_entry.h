@@ -27,6 +27,7 @@ struct PluginEntry {
     const void* defaults;  // layout.size bytes
     bool padAxesMarkDirty;
     int initialChanged;
+    bool initialDirty;
     int presetCount;
     const char* (*presetName)(int index);
     const void* (*presetBlock)(int index);  // layout.size bytes
@@ -48,6 +49,7 @@ PluginEntry Entry(const char* name) {
             &Traits::kDefaults,
             Traits::kPadAxesMarkDirty,
             corvane::InitialChangedOf<Traits>(),
+            corvane::InitialDirtyOf<Traits>(),
             static_cast<int>(Traits::kPresets.size()),
             [](int index) { return Traits::kPresets[index].name; },
             [](int index) -> const void* { return &Traits::kPresets[index].block; },
