@@ -26,6 +26,8 @@ enum class SlotKind {
     kSetChanged,
     kGetIntWord,  // an effect's own int at byte `index` of the block
     kSetIntWord,
+    kGetPublished,  // one 32-bit value the processing publishes (a meter, a state), not in the
+                    // block
 };
 
 struct InterfaceSlot {
@@ -105,4 +107,9 @@ constexpr SlotGroup TemplateTail() {
 constexpr SlotGroup IntWord(int offset, bool getterMarksDirty = false) {
     return {{{SlotKind::kGetIntWord, offset, getterMarksDirty}, {SlotKind::kSetIntWord, offset}},
             2};
+}
+
+// A getter of a value the processing publishes for the page (a meter or a state light).
+constexpr SlotGroup PublishedGetter(bool marksDirty = false) {
+    return {{{SlotKind::kGetPublished, 0, marksDirty}}, 1};
 }

@@ -83,8 +83,10 @@ TEST_P(InterfaceSlotsTest, EachGetterReadsItsWordsAndWritesNothingElse) {
         GetterBuffers buffers(PointerCount(slot, Rows()));
         ASSERT_EQ(S_OK, CallGetter(params.Get(), index, buffers.Pointers())) << Describe(index);
         const std::vector<std::size_t> words = WordsOf(slot, entry().layout);
-        if (slot.kind == SlotKind::kGetChanged) {
-            EXPECT_EQ(9u, buffers.words[0][0]) << Describe(index);
+        if (words.empty()) {  // the changed flag or a published value: one word
+            if (slot.kind == SlotKind::kGetChanged) {
+                EXPECT_EQ(9u, buffers.words[0][0]) << Describe(index);
+            }
             EXPECT_EQ(kSentinel, buffers.words[0][1]) << Describe(index);
         } else if (slot.kind == SlotKind::kGetPadPosition) {
             EXPECT_EQ(WordAt(block, words[0]), buffers.words[0][0]) << Describe(index);
