@@ -33,11 +33,13 @@ enum class SlotKind {
 struct InterfaceSlot {
     SlotKind kind = SlotKind::kGetChanged;
     int index = 0;
-    // Reading marks the filter dirty (a few getters do, as opening a page does).
+    // For a getter: reading marks the filter dirty (a few do, as opening a page does). For
+    // SetPadAxes: setting does (in some effects). Every other setter marks it dirty.
     bool marksDirty = false;
 };
 
 inline constexpr bool kGetterMarksDirty = true;
+inline constexpr bool kSetPadAxesMarksDirty = true;
 
 struct SlotGroup {
     InterfaceSlot slots[8] = {};
@@ -62,8 +64,12 @@ constexpr SlotTable MakeSlots(std::initializer_list<SlotGroup> groups) {
 }
 
 constexpr SlotGroup GetPadAxes() { return {{{SlotKind::kGetPadAxes}}, 1}; }
-constexpr SlotGroup SetPadAxes() { return {{{SlotKind::kSetPadAxes}}, 1}; }
-constexpr SlotGroup PadAxes() { return {{{SlotKind::kGetPadAxes}, {SlotKind::kSetPadAxes}}, 2}; }
+constexpr SlotGroup SetPadAxes(bool marksDirty = false) {
+    return {{{SlotKind::kSetPadAxes, 0, marksDirty}}, 1};
+}
+constexpr SlotGroup PadAxes(bool setterMarksDirty = false) {
+    return {{{SlotKind::kGetPadAxes}, {SlotKind::kSetPadAxes, 0, setterMarksDirty}}, 2};
+}
 
 constexpr SlotGroup RowGetter(int row, bool marksDirty = false) {
     return {{{SlotKind::kGetRow, row, marksDirty}}, 1};

@@ -24,10 +24,10 @@
 #include "stereo_field/widener_slots.h"
 
 const PluginEntry kEveryPlugin[] = {
-    Entry<RumblecutTraits, kBiquadAxesFirstSlots>("rumblecut"),
-    Entry<HighcutTraits, kBiquadFrequencyFirstSlots>("highcut"),
-    Entry<IsolatorTraits, kBiquadAxesFirstSlots>("isolator"),
-    Entry<NotchTraits, kBiquadFrequencyFirstSlots>("notch"),
+    Entry<RumblecutTraits, kRumblecutSlots>("rumblecut"),
+    Entry<HighcutTraits, kHighcutSlots>("highcut"),
+    Entry<IsolatorTraits, kIsolatorSlots>("isolator"),
+    Entry<NotchTraits, kNotchSlots>("notch"),
     Entry<BroadenerTraits, kBroadenerSlots>("broadener"),
     Entry<SumDiffTraits, kSumDiffSlots>("sumdiff"),
     Entry<WidenerTraits, kWidenerSlots>("widener"),

@@ -129,9 +129,8 @@ TEST_P(InterfaceSlotsTest, EachSetterStoresItsWordsAsGivenAndTogetherTheyCoverTh
 TEST_P(InterfaceSlotsTest, SettersMarkTheFilterDirtyAndGettersOnlyWhereTheEffectSaysSo) {
     for (int index = 0; index < Slots().count; ++index) {
         const InterfaceSlot& slot = Slots().slots[index];
-        const bool expected = IsGetter(slot.kind)                  ? slot.marksDirty
-                              : slot.kind == SlotKind::kSetPadAxes ? entry().padAxesMarkDirty
-                                                                   : true;
+        const bool expected =
+            IsGetter(slot.kind) || slot.kind == SlotKind::kSetPadAxes ? slot.marksDirty : true;
         ASSERT_NO_FATAL_FAILURE(LoadClean(ScrambledBlock()));
         CallWithValidArguments(index);
         EXPECT_EQ(expected, IsDirty()) << Describe(index);
