@@ -5,7 +5,7 @@
 // order as a contract, written from groups (tests/win/common/interface_slots.h) in
 // tests/win/effects/<family>/<plugin>_slots.h. Everything else comes from the traits the plug-in's
 // filter is built from. Each plug-in's cases run in a process of their own
-// (tests/win/CMakeLists.txt), named every_plugin_<DLL name>.
+// (tests/win/CMakeLists.txt), named every_plugin_<DLL name>; the check below runs in "framework".
 #include "effects/filters/highcut/highcut_traits.h"
 #include "effects/filters/isolator/isolator_traits.h"
 #include "effects/filters/notch/notch_traits.h"
