@@ -26,7 +26,7 @@ std::uint32_t FloatBits(float value) {
 
 // Two words per pointer argument, so that a getter writing past its own word shows.
 struct GetterBuffers {
-    GetterBuffers(int pointers) : words(pointers, {kSentinel, kSentinel}) {}
+    explicit GetterBuffers(int pointers) : words(pointers, {kSentinel, kSentinel}) {}
     std::vector<void*> Pointers(int nullAt = -1) {
         std::vector<void*> pointers;
         for (std::size_t i = 0; i < words.size(); ++i) {
@@ -150,6 +150,7 @@ TEST_P(InterfaceSlotsTest, AGetterGivenANullPointerAnswersEPointerAndChangesNoth
                 << Describe(index) << ", null argument " << nullAt;
             for (const auto& words : buffers.words) {
                 EXPECT_EQ(kSentinel, words[0]) << Describe(index) << ", null argument " << nullAt;
+                EXPECT_EQ(kSentinel, words[1]) << Describe(index) << ", null argument " << nullAt;
             }
             EXPECT_EQ(block, SavedBlock()) << Describe(index);
             EXPECT_FALSE(IsDirty()) << Describe(index);
