@@ -1,7 +1,7 @@
 # Helpers that keep each effect's build file to a few lines.
 #
-# corvane_effect_dsp(NAME SOURCES...): the effect's platform-free per-frame processing, built in
-# both configurations as the static library NAME_dsp.
+# corvane_effect_dsp(NAME SOURCES...): the effect's platform-free part, its per-frame processing
+# and its factory presets (data), built in both configurations as the static library NAME_dsp.
 # corvane_plugin(NAME [OUTPUT_NAME DLLNAME] SOURCES...): the effect's plug-in DLL (Windows
 # configuration only), with the framework, the platform library and the shared export list
 # linked in. The DLL is NAME.dll unless OUTPUT_NAME gives the plug-in's own spelling (Pan.dll

@@ -2,15 +2,20 @@
 // Form A updates on the first step after a reset and then every period + 1 steps; form B first on
 // the second step and then every period + 2 steps. An update moves each value v toward its target
 // t as v := k x t + complement x v; the caller rebuilds whatever it derives from the values.
+// The step's arithmetic is float, or double rounded to a float once (Arithmetic::kDouble),
+// in which a target maps to itself: the float constants 0.01 and 0.99 sum to 1 + 9e-9, less than
+// half a float step of any value, so a value at its target stays there bit for bit.
 #pragma once
 
 #include <cstdint>
+
+#include "dsp/arithmetic.h"
 
 namespace corvane::dsp {
 
 enum class SmootherForm { kA, kB };
 
-template <SmootherForm kForm>
+template <SmootherForm kForm, Arithmetic kArithmetic = Arithmetic::kFloat>
 struct ControlSmoother {
     std::int32_t countdown = 0;
     std::int32_t period = 44;
@@ -30,7 +35,11 @@ struct ControlSmoother {
     }
 
     float Glide(float value, float target) const noexcept {
-        return k * target + complement * value;
+        if constexpr (kArithmetic == Arithmetic::kDouble) {
+            return static_cast<float>(double(k) * target + double(complement) * value);
+        } else {
+            return k * target + complement * value;
+        }
     }
 };
 

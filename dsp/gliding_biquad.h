@@ -1,7 +1,9 @@
 // One second-order section per channel whose coefficients glide toward their targets: every
 // period + 1 frames (the first frame after a reset included) the smoothed alpha and cosine move
 // 1 % of the way (v := 0.01 t + 0.99 v) and the coefficients are rebuilt from them. Direct form I:
-// y = (b0 x + b2 x2 + b1 x1 - a1 y1 - a2 y2) / a0, each expression in double, stored as float.
+// y = (b0 x + b2 x2 + b1 x1 - a1 y1 - a2 y2) / a0. Every expression (the glide step, the
+// coefficients, the filter, the 16-bit write-back) runs in double and is rounded to a float only
+// where it is stored, so a glide at its target stays there exactly.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +35,7 @@ struct GlidingBiquadState {
     BiquadCoefficients coefficients{};
     BiquadHistory left, right;
     BiquadTargetValues smoothed{};
-    ControlSmoother<SmootherForm::kA> smoother{0, 44, 0.01f, 0.99f};
+    ControlSmoother<SmootherForm::kA, Arithmetic::kDouble> smoother{0, 44, 0.01f, 0.99f};
 };
 
 // The glide snaps to the targets and the histories clear; the first frame then rebuilds the

@@ -1,7 +1,12 @@
 // The walk of an effect's Process over one buffer, in place: 16-bit PCM or 32-bit float samples,
 // mono or interleaved stereo (left first). Each sample becomes a float scaled by its channel's
 // level gain plus a tiny offset against denormals, the kernel does the per-frame work, and the
-// result goes back: 16-bit clipped to -32768..32767 (NaN as 0), float unchanged.
+// result goes back: 16-bit clipped to -32768..32767, float unchanged.
+//
+// Guards, once for every effect, so that no host receives what a hostile stream or sample could
+// make of the processing: a non-finite float input sample enters as 0, a non-finite result is
+// written as 0 (both widths), and a float result of magnitude below 1e-30 is written as 0 (no
+// subnormal or residue reaches the host through silence). Finite normal samples pass unchanged.
 //
 // The kernel is the effect's own object, built per buffer from local copies of its streaming
 // state; the caller writes those copies back afterwards, and never a target a setter writes:
@@ -12,13 +17,18 @@
 // of 0 or less, or a layout other than 1 or 2 channels of 2 or 4 bytes, walks nothing.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+
+#include "dsp/arithmetic.h"
 
 namespace corvane::dsp {
 
 inline constexpr float kDefaultOutputScale = 32767.5f;
 inline constexpr double kDefaultDenormalOffset = 1e-25;
+// Float results smaller than this in magnitude are written as 0.
+inline constexpr float kFloatFlushBelow = 1e-30f;
 
 struct PcmLayout {
     int channels = 2;
@@ -31,15 +41,25 @@ struct FrameLoopSettings {
     LevelPlacement levelPlacement = LevelPlacement::kAtInput;
     float outputScale = kDefaultOutputScale;
     double denormalOffset = kDefaultDenormalOffset;
+    // The arithmetic of the 16-bit write-back product y x outputScale.
+    Arithmetic writeBack = Arithmetic::kFloat;
 };
 
-// NaN-safe saturating conversion of a result to a 16-bit sample, truncating toward zero.
-inline std::int16_t ToPcm16(float y, float outputScale) noexcept {
-    const float v = y * outputScale;
+// Saturating conversion of a result to a 16-bit sample, truncating toward zero; a non-finite
+// result gives 0.
+template <class Product>
+std::int16_t ToPcm16(float y, float outputScale) noexcept {
+    if (!std::isfinite(y)) return 0;
+    const Product v = Product(y) * outputScale;
     if (v > 32767.0) return 32767;
     if (v < -32768.0) return -32768;
-    if (v != v) return 0;
     return static_cast<std::int16_t>(v);
+}
+
+// A float result as it is written: non-finite and tiny results as 0.
+inline float ToFloatOutput(float y) noexcept {
+    if (!std::isfinite(y) || std::fabs(y) < kFloatFlushBelow) return 0.0f;
+    return y;
 }
 
 namespace frame_loop_detail {
@@ -61,6 +81,9 @@ template <class Sample>
 float Read(const unsigned char* p, float factor, double offset) noexcept {
     Sample s;
     std::memcpy(&s, p, sizeof s);
+    if constexpr (sizeof(Sample) == 4) {
+        if (!std::isfinite(s)) s = 0.0f;
+    }
     return static_cast<float>(static_cast<double>(s) * factor + offset);
 }
 
@@ -70,9 +93,10 @@ void Write(unsigned char* p, float y, const ChannelFactors& f, const FrameLoopSe
     if (gainAtOutput) y = static_cast<float>(y * f.output);
     Sample s;
     if constexpr (sizeof(Sample) == 2) {
-        s = ToPcm16(y, settings.outputScale);
+        s = settings.writeBack == Arithmetic::kDouble ? ToPcm16<double>(y, settings.outputScale)
+                                                      : ToPcm16<float>(y, settings.outputScale);
     } else {
-        s = y;
+        s = ToFloatOutput(y);
     }
     std::memcpy(p, &s, sizeof s);
 }

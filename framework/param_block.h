@@ -16,9 +16,14 @@ struct ParamTriple {
 };
 static_assert(sizeof(ParamTriple) == 12);
 
-// 0: not driven by the pad, 1: the pad's horizontal axis, 2: its vertical axis.
+// Which pad axis drives a row, stored as one 32-bit word: any value other than the three below
+// (a stream may bring one) drives nothing.
 using PadAxis = std::int32_t;
+inline constexpr PadAxis kPadAxisNone = 0;
+inline constexpr PadAxis kPadAxisX = 1;  // the pad's horizontal axis
+inline constexpr PadAxis kPadAxisY = 2;  // its vertical axis
 
+// The most parameter rows an effect has, in its block and on its page.
 inline constexpr int kMaxRows = 6;
 
 struct BlockLayout {

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "framework/params_port.h"
+#include "framework/part_methods.h"
 
 namespace corvane {
 
@@ -86,6 +86,10 @@ class BoundParams : public ParamsPort {
 
     HRESULT GetChanged(int* changed) override { return params_->GetChanged(changed); }
     HRESULT SetChanged(int changed) override { return params_->SetChanged(changed); }
+
+    IUnknown* PartsTarget(const void* interfaceTag) override {
+        return interfaceTag == &kInterfaceTag<I> ? params_ : nullptr;
+    }
 
   protected:
     // For ports that add an effect's own methods.

@@ -33,6 +33,10 @@ class ParamsPort {
 
     virtual HRESULT GetChanged(int* changed) = 0;
     virtual HRESULT SetChanged(int changed) = 0;
+
+    // The bound interface, for the page parts' getters and setters written for the interface
+    // that `interfaceTag` names (part_methods.h); null when the port is bound to another.
+    virtual IUnknown* PartsTarget(const void* interfaceTag) = 0;
 };
 
 }  // namespace corvane

@@ -65,6 +65,10 @@ bool ParseCommandLine(const std::vector<std::wstring>& args, CommandLine* comman
             return false;
         }
         *target = args[++i];
+        if (target->empty()) {
+            *error = "option " + Quoted(args[i - 1]) + " needs a value, not an empty one";
+            return false;
+        }
     }
     const size_t count = positional.size();
     // `process` takes a plug-in alone or a plug-in with both files.
@@ -72,6 +76,13 @@ bool ParseCommandLine(const std::vector<std::wstring>& args, CommandLine* comman
         (command->kind == CommandKind::kProcess && count == 2)) {
         *error = "wrong number of arguments for " + Quoted(args[0]);
         return false;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (positional[i].empty()) {
+            *error = "an empty " + std::string(i == 0 ? "plug-in name" : "file path") + " for " +
+                     Quoted(args[0]);
+            return false;
+        }
     }
     if (count > 0) command->plugin = positional[0];
     if (count == 3) {

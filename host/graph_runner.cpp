@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "console_text.h"
+#include "file_paths.h"
 #include "wav_renderer_filter.h"
 #include "wav_source_filter.h"
 
@@ -97,12 +98,17 @@ HRESULT ProcessingGraph::Build(IBaseFilter* plugin, const std::wstring& input,
         *error = Quoted(input) + ": " + problem;
         return hr;
     }
-    wchar_t full_output[MAX_PATH];
-    if (GetFullPathNameW(output.c_str(), MAX_PATH, full_output, nullptr) == 0) {
+    output_path_ = FullPath(output);
+    if (output_path_.empty()) {
         *error = "bad output path " + Quoted(output);
         return E_INVALIDARG;
     }
-    output_path_ = full_output;
+    // The output has the input's format and length: refuse it now rather than after the run.
+    if (BuildWavHeader(source_->Format(), source_->TotalFrames() * source_->Format().block_align)
+            .empty()) {
+        *error = DescribeFileError(HRESULT_FROM_WIN32(ERROR_FILE_TOO_LARGE), output_path_);
+        return HRESULT_FROM_WIN32(ERROR_FILE_TOO_LARGE);
+    }
     renderer_->SetOutputPath(output_path_);
     hr = AddFilters(plugin, error);
     if (SUCCEEDED(hr)) hr = Connect(plugin, error);
@@ -208,8 +214,8 @@ HRESULT ProcessingGraph::WaitForEnd(std::string* error) {
 }
 
 std::string ProcessingGraph::OutputError() const {
-    return "cannot write the output file " + Quoted(output_path_) + " (" +
-           HresultText(renderer_->OutputResult()) + ")";
+    return "cannot write the output file: " +
+           DescribeFileError(renderer_->OutputResult(), output_path_);
 }
 
 // When one filter fails to pause, Wine's graph stays Stopped with the others paused, its Stop

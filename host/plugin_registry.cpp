@@ -1,13 +1,11 @@
 #include "plugin_registry.h"
 
-#include <oleauto.h>
-#include <uuids.h>
-
 #include <algorithm>
 #include <cwctype>
 #include <string_view>
 
 #include "console_text.h"
+#include "file_paths.h"
 
 using Microsoft::WRL::ComPtr;
 
@@ -28,59 +26,50 @@ std::wstring PluginKey(const std::wstring& name_or_path) {
     return key;
 }
 
-std::wstring ReadBagString(IPropertyBag* bag, const wchar_t* property) {
-    VARIANT value;
-    VariantInit(&value);
-    std::wstring text;
-    if (SUCCEEDED(bag->Read(property, &value, nullptr)) && value.vt == VT_BSTR) {
-        text = value.bstrVal;
-    }
-    VariantClear(&value);
-    return text;
-}
-
-std::wstring InprocServerPath(const CLSID& clsid) {
-    wchar_t clsid_text[40];
-    if (StringFromGUID2(clsid, clsid_text, 40) == 0) return {};
-    const std::wstring key = std::wstring(L"CLSID\\") + clsid_text + L"\\InprocServer32";
-    wchar_t path[MAX_PATH * 2];
-    DWORD size = sizeof(path);
-    if (RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, path,
+// The default value of HKCR\\<key>, or empty.
+std::wstring ClassesString(const std::wstring& key) {
+    wchar_t text[MAX_PATH * 2];
+    DWORD size = sizeof(text);
+    if (RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, text,
                      &size) != ERROR_SUCCESS) {
         return {};
     }
-    return path;
+    return text;
 }
 
-void AddIfSuitePlugin(IMoniker* moniker, std::vector<RegisteredPlugin>* plugins) {
-    ComPtr<IPropertyBag> bag;
-    if (FAILED(moniker->BindToStorage(nullptr, nullptr, IID_PPV_ARGS(&bag)))) return;
-    RegisteredPlugin plugin;
-    plugin.name = ReadBagString(bag.Get(), L"FriendlyName");
-    const std::wstring clsid_text = ReadBagString(bag.Get(), L"CLSID");
-    if (!plugin.name.starts_with(kSuiteNamePrefix) ||
-        FAILED(CLSIDFromString(clsid_text.c_str(), &plugin.clsid))) {
-        return;
-    }
-    plugin.dll_path = InprocServerPath(plugin.clsid);
-    plugins->push_back(std::move(plugin));
+bool LooksLikePath(const std::wstring& name_or_path) {
+    return name_or_path.find_first_of(L"\\/:") != std::wstring::npos;
 }
 
 }  // namespace
 
+// Reads the filter list the mapper keeps (HKCR\\Filter, one key per CLSID) straight from the
+// registry: binding every filter's moniker through the device enumerator costs a good part of
+// a second.
 HRESULT ListRegisteredPlugins(std::vector<RegisteredPlugin>* plugins) {
     plugins->clear();
-    ComPtr<ICreateDevEnum> devices;
-    HRESULT hr = CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER,
-                                  IID_PPV_ARGS(&devices));
-    if (FAILED(hr)) return hr;
-    ComPtr<IEnumMoniker> monikers;
-    hr = devices->CreateClassEnumerator(CLSID_LegacyAmFilterCategory, &monikers, 0);
-    if (hr != S_OK) return SUCCEEDED(hr) ? S_OK : hr;
-    ComPtr<IMoniker> moniker;
-    while (monikers->Next(1, moniker.ReleaseAndGetAddressOf(), nullptr) == S_OK) {
-        AddIfSuitePlugin(moniker.Get(), plugins);
+    HKEY filters = nullptr;
+    LSTATUS status = RegOpenKeyExW(HKEY_CLASSES_ROOT, L"Filter", 0, KEY_READ, &filters);
+    if (status == ERROR_FILE_NOT_FOUND) return S_OK;
+    if (status != ERROR_SUCCESS) return HRESULT_FROM_WIN32(status);
+    wchar_t clsid_text[64];
+    for (DWORD index = 0;; ++index) {
+        DWORD length = 64;
+        status =
+            RegEnumKeyExW(filters, index, clsid_text, &length, nullptr, nullptr, nullptr, nullptr);
+        if (status == ERROR_NO_MORE_ITEMS) break;
+        if (status != ERROR_SUCCESS) continue;
+        RegisteredPlugin plugin;
+        const std::wstring clsid_key = std::wstring(L"CLSID\\") + clsid_text;
+        plugin.name = ClassesString(clsid_key);
+        if (!plugin.name.starts_with(kSuiteNamePrefix) ||
+            FAILED(CLSIDFromString(clsid_text, &plugin.clsid))) {
+            continue;
+        }
+        plugin.dll_path = ClassesString(clsid_key + L"\\InprocServer32");
+        plugins->push_back(std::move(plugin));
     }
+    RegCloseKey(filters);
     std::sort(plugins->begin(), plugins->end(),
               [](const RegisteredPlugin& a, const RegisteredPlugin& b) { return a.name < b.name; });
     return S_OK;
@@ -97,6 +86,10 @@ const RegisteredPlugin* FindPlugin(const std::vector<RegisteredPlugin>& plugins,
 
 HRESULT CreatePluginFilter(const std::wstring& name_or_path, ComPtr<IBaseFilter>* filter,
                            std::string* error) {
+    if (LooksLikePath(name_or_path) && !FileExists(name_or_path)) {
+        *error = "plug-in DLL " + Quoted(name_or_path) + " does not exist";
+        return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
+    }
     std::vector<RegisteredPlugin> plugins;
     HRESULT hr = ListRegisteredPlugins(&plugins);
     if (FAILED(hr)) {
@@ -108,6 +101,11 @@ HRESULT CreatePluginFilter(const std::wstring& name_or_path, ComPtr<IBaseFilter>
         *error = "plug-in " + Quoted(name_or_path) +
                  " is not registered (register its DLL with regsvr32; 'corvane list' shows the "
                  "registered ones)";
+        return REGDB_E_CLASSNOTREG;
+    }
+    if (LooksLikePath(name_or_path) && !SameFile(name_or_path, plugin->dll_path)) {
+        *error = Quoted(name_or_path) + " is not the registered DLL of this plug-in (" +
+                 Quoted(plugin->dll_path) + " is)";
         return REGDB_E_CLASSNOTREG;
     }
     hr = CoCreateInstance(plugin->clsid, nullptr, CLSCTX_INPROC_SERVER,

@@ -14,7 +14,7 @@ struct RegisteredPlugin {
     std::wstring dll_path;
 };
 
-// Every filter in the legacy filter category whose name starts with "Corvane-DX", by name.
+// Every registered filter whose name starts with "Corvane-DX", by name.
 HRESULT ListRegisteredPlugins(std::vector<RegisteredPlugin>* plugins);
 
 // The plug-in whose DLL file name (without extension, case-insensitive) matches the file name
@@ -22,6 +22,7 @@ HRESULT ListRegisteredPlugins(std::vector<RegisteredPlugin>* plugins);
 const RegisteredPlugin* FindPlugin(const std::vector<RegisteredPlugin>& plugins,
                                    const std::wstring& name_or_path);
 
-// Resolves and creates the plug-in's filter; on failure `error` says why.
+// Resolves and creates the plug-in's filter; on failure `error` says why. A path must name the
+// registered DLL itself.
 HRESULT CreatePluginFilter(const std::wstring& name_or_path,
                            Microsoft::WRL::ComPtr<IBaseFilter>* filter, std::string* error);

@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "console_text.h"
+#include "file_paths.h"
 #include "graph_runner.h"
 #include "plugin_registry.h"
 #include "plugin_state.h"
@@ -43,15 +44,43 @@ HRESULT PrepareState(IBaseFilter* plugin, const CommandLine& command, std::strin
     return hr;
 }
 
-HRESULT Process(const CommandLine& command, std::string* error) {
-    Microsoft::WRL::ComPtr<IBaseFilter> plugin;
-    HRESULT hr = CreatePluginFilter(command.plugin, &plugin, error);
-    if (SUCCEEDED(hr)) hr = PrepareState(plugin.Get(), command, error);
-    if (FAILED(hr)) return hr;
+// Refuses, before anything runs, a plan that would overwrite the input or the output with
+// something else, or write where no folder is.
+HRESULT CheckFilePlan(const std::wstring& input, const std::wstring& output,
+                      const std::wstring& save, std::string* error) {
+    if (!input.empty() && SameFile(input, output)) {
+        *error = "the output " + Quoted(output) + " is the input file; choose another output";
+        return E_INVALIDARG;
+    }
+    if (!save.empty() && !input.empty() && SameFile(save, input)) {
+        *error = "--save " + Quoted(save) + " would overwrite the input file";
+        return E_INVALIDARG;
+    }
+    if (!save.empty() && SameFile(save, output)) {
+        *error = "--save " + Quoted(save) + " would overwrite the output file";
+        return E_INVALIDARG;
+    }
+    for (const std::wstring* path : {&output, &save}) {
+        if (!path->empty() && !ParentFolderExists(*path)) {
+            *error = DescribeFileError(HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND), *path);
+            return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
+        }
+    }
+    return S_OK;
+}
 
+HRESULT Process(const CommandLine& command, std::string* error) {
     const bool test_signal = command.input.empty();
     std::wstring input = command.input;
     const std::wstring output = test_signal ? kTestOutputName : command.output;
+    HRESULT hr = CheckFilePlan(input, output, command.save_path, error);
+    if (FAILED(hr)) return hr;
+
+    Microsoft::WRL::ComPtr<IBaseFilter> plugin;
+    hr = CreatePluginFilter(command.plugin, &plugin, error);
+    if (SUCCEEDED(hr)) hr = PrepareState(plugin.Get(), command, error);
+    if (FAILED(hr)) return hr;
+
     if (test_signal) {
         hr = WriteTestSignal(&input, error);
         if (FAILED(hr)) return hr;
@@ -61,10 +90,7 @@ HRESULT Process(const CommandLine& command, std::string* error) {
     if (test_signal) DeleteFileW(input.c_str());
     if (FAILED(hr)) return hr;
 
-    wchar_t full_output[MAX_PATH];
-    if (GetFullPathNameW(output.c_str(), MAX_PATH, full_output, nullptr) != 0) {
-        std::fprintf(stderr, "wrote %s\n", Utf8(full_output).c_str());
-    }
+    std::fprintf(stderr, "wrote %s\n", Utf8(FullPath(output)).c_str());
     if (!command.save_path.empty()) hr = SaveStateFile(plugin.Get(), command.save_path, error);
     return hr;
 }

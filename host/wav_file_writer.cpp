@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "file_paths.h"
+
 namespace {
 
 // Attempts at a free temporary name before giving up.
@@ -54,9 +56,10 @@ HRESULT WavFileWriter::Commit() {
         return hr;
     }
     file_.Close();
-    if (!MoveFileExW(temp_path_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    if (!MoveFileExW(OpenablePath(temp_path_).c_str(), OpenablePath(target_).c_str(),
+                     MOVEFILE_REPLACE_EXISTING)) {
         hr = HRESULT_FROM_WIN32(GetLastError());
-        DeleteFileW(temp_path_.c_str());
+        DeleteFileW(OpenablePath(temp_path_).c_str());
     }
     temp_path_.clear();
     return hr;
@@ -64,6 +67,6 @@ HRESULT WavFileWriter::Commit() {
 
 void WavFileWriter::Discard() {
     file_.Close();
-    if (!temp_path_.empty()) DeleteFileW(temp_path_.c_str());
+    if (!temp_path_.empty()) DeleteFileW(OpenablePath(temp_path_).c_str());
     temp_path_.clear();
 }

@@ -181,15 +181,17 @@ std::vector<uint8_t> MakeFormatBlock(const WavFormat& format) {
 
 std::vector<uint8_t> BuildWavHeader(const WavFormat& format, uint64_t data_bytes) {
     const bool is_float = format.kind == SampleKind::kFloat;
-    const size_t fmt_size = is_float ? kExFormatSize : kPlainFormatSize;
+    const size_t fmt_size = format.extensible ? kExtensibleFormatSize
+                            : is_float        ? kExFormatSize
+                                              : kPlainFormatSize;
     const size_t fact_size = is_float ? kChunkHeaderSize + 4 : 0;
     const uint64_t riff_size = 4 + kChunkHeaderSize + fmt_size + fact_size + kChunkHeaderSize +
                                data_bytes + WavPadBytes(data_bytes);
     if (riff_size > UINT32_MAX || format.block_align == 0) return {};
 
-    WavFormat plain = format;
-    plain.extensible = false;
-    std::vector<uint8_t> fmt = MakeFormatBlock(plain);
+    // A canonical input is written canonical (tag 1 or 3), an extensible one extensible, with
+    // its channel mask and valid bits.
+    std::vector<uint8_t> fmt = MakeFormatBlock(format);
     fmt.resize(fmt_size);
 
     std::vector<uint8_t> header;

@@ -59,7 +59,8 @@ WavError ParseFormatBlock(const uint8_t* bytes, size_t size, WavFormat* format);
 // The format as an in-memory WAVEFORMATEX (18 bytes) or WAVEFORMATEXTENSIBLE (40 bytes).
 std::vector<uint8_t> MakeFormatBlock(const WavFormat& format);
 
-// The header of a file we write: tag 1 for PCM, tag 3 with a fact chunk for float, then the
+// The header of a file we write: tag 1 for PCM, tag 3 with a fact chunk for float (the
+// extensible block with its mask when the format is extensible), then the
 // data chunk's header. Its length does not depend on `data_bytes`. Empty when the data does not
 // fit a RIFF file's 32-bit sizes.
 std::vector<uint8_t> BuildWavHeader(const WavFormat& format, uint64_t data_bytes);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console_text.h"
 #include "wav_media_type.h"
 
 WavSourcePin::WavSourcePin(WavSourceFilter* filter, CCritSec* lock, HRESULT* hr)
@@ -47,7 +48,10 @@ HRESULT WavSourceFilter::Open(const std::wstring& path, std::string* error) {
     layout_ = WavLayout{};
     HRESULT hr = file_.OpenForReading(path);
     if (FAILED(hr)) {
-        *error = "cannot open the file";
+        *error = hr == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) ||
+                         hr == HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND)
+                     ? "no such file"
+                     : "cannot open the file (" + HresultText(hr) + ")";
         return hr;
     }
     const WavError parse = ParseWavFile(file_, &layout_);

@@ -16,7 +16,9 @@
 inline constexpr CLSID CLSID_CorvaneWavSource = {
     0xbdadecaa, 0xca5d, 0x4d1f, {0x9d, 0x77, 0x55, 0x63, 0x6c, 0xd9, 0xf4, 0x50}};
 
-inline constexpr uint32_t kSourceFramesPerBuffer = 4096;
+// Large buffers: under Wine each buffer costs a few server round trips whatever its size, so
+// the per-buffer cost, not the processing, would set the speed of a run with small ones.
+inline constexpr uint32_t kSourceFramesPerBuffer = 65536;
 
 class WavSourceFilter;
 

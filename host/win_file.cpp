@@ -2,24 +2,20 @@
 
 #include <algorithm>
 
+#include "file_paths.h"
+
 namespace {
 
 // ReadFile and WriteFile take 32-bit counts.
 constexpr size_t kMaxTransfer = 1u << 30;
 
-OVERLAPPED AtOffset(uint64_t offset) {
-    OVERLAPPED at = {};
-    at.Offset = static_cast<DWORD>(offset);
-    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
-    return at;
-}
-
 }  // namespace
 
 HRESULT WinFile::OpenForReading(const std::wstring& path) {
     Close();
-    handle_ = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                          FILE_ATTRIBUTE_NORMAL, nullptr);
+    handle_ = CreateFileW(OpenablePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                          OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    position_ = 0;
     return IsOpen() ? S_OK : HRESULT_FROM_WIN32(GetLastError());
 }
 
@@ -29,8 +25,9 @@ HRESULT WinFile::CreateNew(const std::wstring& path) { return Create(path, CREAT
 
 HRESULT WinFile::Create(const std::wstring& path, DWORD disposition) {
     Close();
-    handle_ = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, disposition,
-                          FILE_ATTRIBUTE_NORMAL, nullptr);
+    handle_ = CreateFileW(OpenablePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                          disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    position_ = 0;
     return IsOpen() ? S_OK : HRESULT_FROM_WIN32(GetLastError());
 }
 
@@ -45,32 +42,43 @@ uint64_t WinFile::Size() const {
     return static_cast<uint64_t>(size.QuadPart);
 }
 
+bool WinFile::Seek(uint64_t offset) {
+    if (offset == position_) return true;
+    LARGE_INTEGER to;
+    to.QuadPart = static_cast<LONGLONG>(offset);
+    if (!SetFilePointerEx(handle_, to, nullptr, FILE_BEGIN)) return false;
+    position_ = offset;
+    return true;
+}
+
 size_t WinFile::ReadAt(uint64_t offset, void* destination, size_t count) {
     auto* bytes = static_cast<BYTE*>(destination);
     size_t done = 0;
-    while (IsOpen() && done < count) {
-        OVERLAPPED at = AtOffset(offset + done);
+    if (!IsOpen() || !Seek(offset)) return 0;
+    while (done < count) {
         DWORD got = 0;
         const DWORD wanted = static_cast<DWORD>(std::min(count - done, kMaxTransfer));
-        if (!ReadFile(handle_, bytes + done, wanted, &got, &at) || got == 0) break;
+        const BOOL read = ReadFile(handle_, bytes + done, wanted, &got, nullptr);
+        position_ += got;
         done += got;
+        if (!read || got == 0) break;
     }
     return done;
 }
 
 HRESULT WinFile::WriteAt(uint64_t offset, const void* source, size_t count) {
     const auto* bytes = static_cast<const BYTE*>(source);
+    if (!IsOpen()) return E_HANDLE;
+    if (!Seek(offset)) return HRESULT_FROM_WIN32(GetLastError());
     size_t done = 0;
     while (done < count) {
-        if (!IsOpen()) return E_HANDLE;
-        OVERLAPPED at = AtOffset(offset + done);
         DWORD put = 0;
         const DWORD wanted = static_cast<DWORD>(std::min(count - done, kMaxTransfer));
-        if (!WriteFile(handle_, bytes + done, wanted, &put, &at)) {
-            return HRESULT_FROM_WIN32(GetLastError());
-        }
-        if (put == 0) return E_FAIL;
+        const BOOL written = WriteFile(handle_, bytes + done, wanted, &put, nullptr);
+        position_ += put;
         done += put;
+        if (!written) return HRESULT_FROM_WIN32(GetLastError());
+        if (put == 0) return HRESULT_FROM_WIN32(ERROR_DISK_FULL);
     }
     return S_OK;
 }

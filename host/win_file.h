@@ -1,4 +1,6 @@
 // A Win32 file handle that closes itself, with positioned reads (as a ByteSource) and writes.
+// The position is kept here, so in-order transfers go without a seek: plain sequential ReadFile
+// and WriteFile calls are far cheaper under Wine than positioned (OVERLAPPED) ones.
 #pragma once
 
 #include <windows.h>
@@ -28,6 +30,8 @@ class WinFile : public ByteSource {
 
   private:
     HRESULT Create(const std::wstring& path, DWORD disposition);
+    bool Seek(uint64_t offset);
 
     HANDLE handle_ = INVALID_HANDLE_VALUE;
+    uint64_t position_ = 0;
 };

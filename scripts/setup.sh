@@ -1,70 +1,21 @@
 #!/usr/bin/env bash
 # Brings a fresh machine to a state where the plug-ins run: installs missing packages, builds
 # both configurations, creates the private Wine prefix once and registers the built plug-ins.
-# Safe to run again: every step is skipped when its result is already there.
+# Every step leaves a stamp and is skipped while its stamp is current, so a call with nothing
+# changed costs a few file checks. Parallel callers share one lock: set-up runs in one of them at
+# a time, and never while a run (which holds the lock shared, see run_under_setup_lock) reads the
+# registry.
+#   setup.sh                 everything (CORVANE_WIN_ONLY=1: the Windows build only)
+#   setup.sh --register-only the prefix and the registrations
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
-
-log() { printf '[setup] %s\n' "$*" >&2; }
-
-install_missing_packages() {
-    local missing=()
-    for pkg in $CORVANE_PACKAGES; do
-        dpkg -s "$pkg" >/dev/null 2>&1 || missing+=("$pkg")
-    done
-    [ ${#missing[@]} -eq 0 ] && return
-    log "installing ${missing[*]}"
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
-    $sudo apt-get update -q >/dev/null
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}" >/dev/null
-}
-
-build() {
-    local jobs
-    jobs=$(nproc)
-    if [ ! -f "$CORVANE_BUILD/win/CMakeCache.txt" ]; then
-        cmake -S "$CORVANE_ROOT" -B "$CORVANE_BUILD/win" -DCMAKE_BUILD_TYPE=Release \
-            -DCMAKE_TOOLCHAIN_FILE="$CORVANE_ROOT/cmake/mingw-w64-x86_64.cmake" >/dev/null
-    fi
-    cmake --build "$CORVANE_BUILD/win" -j"$jobs" >/dev/null
-    if [ "${CORVANE_WIN_ONLY:-0}" != 1 ]; then
-        if [ ! -f "$CORVANE_BUILD/native/CMakeCache.txt" ]; then
-            cmake -S "$CORVANE_ROOT" -B "$CORVANE_BUILD/native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
-        fi
-        cmake --build "$CORVANE_BUILD/native" -j"$jobs" >/dev/null
-    fi
-}
-
-create_prefix() {
-    [ -f "$WINEPREFIX/system.reg" ] && return
-    log "creating Wine prefix $WINEPREFIX"
-    mkdir -p "$WINEPREFIX"
-    wineboot -i >/dev/null 2>&1
-    # Pages are laid out in "MS Shell Dlg", which maps to Tahoma; without the font files the
-    # dialogs fall back to another face and come out shorter.
-    local fonts
-    fonts=$(dirname "$(dpkg -L fonts-wine | grep -m1 'tahoma.ttf$')")
-    cp "$fonts"/tahoma*.ttf "$fonts"/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
-    # Without a window manager, hiding an unmanaged window stalls for two seconds.
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-    wineserver -w
-}
-
-register_plugins() {
-    local dll
-    for dll in "$CORVANE_BUILD"/win/plugins/*.dll; do
-        [ -e "$dll" ] || continue
-        wine regsvr32 /s "$dll" >/dev/null 2>&1 || { log "registering $dll failed"; exit 1; }
-    done
-}
+source "$CORVANE_ROOT/scripts/setup-steps.sh"
 
 if [ "${1:-}" = --register-only ]; then
-    create_prefix
-    register_plugins
-    exit 0
+    steps=(prefix register)
+else
+    steps=(packages win)
+    [ "${CORVANE_WIN_ONLY:-0}" != 1 ] && steps+=(native)
+    steps+=(prefix register)
 fi
-install_missing_packages
-build
-create_prefix
-register_plugins
+setup_exclusive "${steps[@]}"

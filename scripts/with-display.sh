@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Runs a command with a private Xvfb display and a warm wineserver, both started here and
-# stopped by their own process ids, whatever the command's outcome.
+# Runs a command with a private Xvfb display (unless CORVANE_PRIVATE_DISPLAY=0 and one is set).
+# Only what this script starts is stopped, by its process id: a wineserver that other runs of
+# the prefix use is left alone.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 
 xvfb_pid=""
 cleanup() {
-    wineserver -k >/dev/null 2>&1 || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
 }
 trap cleanup EXIT
@@ -22,9 +22,4 @@ if [ -z "${DISPLAY:-}" ] || [ "${CORVANE_PRIVATE_DISPLAY:-1}" = 1 ]; then
     export DISPLAY=":$(head -n1 "$display_file")"
     rm -f "$display_file"
 fi
-# A session started without this display (by registration, say) would keep it from the
-# command's windows: end it and start one here.
-wineserver -k >/dev/null 2>&1 || true
-wineserver -w >/dev/null 2>&1 || true
-wineserver -p >/dev/null 2>&1
 "$@"

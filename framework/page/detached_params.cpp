@@ -20,6 +20,7 @@ class DetachedParamsPort final : public ParamsPort {
     HRESULT SetPadPosition(int, int) override { return E_UNEXPECTED; }
     HRESULT GetChanged(int*) override { return E_UNEXPECTED; }
     HRESULT SetChanged(int) override { return E_UNEXPECTED; }
+    IUnknown* PartsTarget(const void*) override { return nullptr; }
 };
 
 }  // namespace

@@ -8,11 +8,11 @@
 namespace corvane {
 
 EffectPropertyPage::EffectPropertyPage(const PageDescription& description, LPUNKNOWN outer,
-                                       HRESULT*)
+                                       HRESULT* result)
     : CBasePropertyPage(L"EffectPropertyPage", outer, IDD_EFFECT_PAGE, IDS_PAGE_TITLE),
-      description_(description) {
+      description_(description),
+      parts_(description.parts, result) {
     for (int i = 0; i < RowCount(); ++i) rows_[i].Configure(i, description_.rows[i]);
-    if (description_.createExtras) extras_.reset(description_.createExtras());
 }
 
 EffectPropertyPage::~EffectPropertyPage() {
@@ -24,16 +24,16 @@ ParamsPort& EffectPropertyPage::Params() { return params_ ? *params_ : DetachedP
 
 void EffectPropertyPage::ReadEveryParameter() {
     ParamsPort& params = Params();
-    int axes[kMaxPageRows];
+    int axes[kMaxRows];
     for (int i = 0; i < RowCount(); ++i) {
         rows_[i].Read(params);
         axes[i] = rows_[i].axis;
     }
+    parts_.Read(params);
     faders_.Read(params);
     params.GetPadAxes(axes);
     for (int i = 0; i < RowCount(); ++i) rows_[i].axis = axes[i];
     params.GetPadPosition(padPosition_);
-    if (extras_) extras_->ReadParameters(params);
 }
 
 HRESULT EffectPropertyPage::OnConnect(IUnknown* object) {

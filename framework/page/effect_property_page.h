@@ -10,7 +10,7 @@
 #include "framework/page/output_faders.h"
 #include "framework/page/pad_area.h"
 #include "framework/page/page_description.h"
-#include "framework/page/page_extras.h"
+#include "framework/page/page_parts.h"
 #include "framework/page/parameter_row.h"
 #include "platform/dshow_base.h"
 
@@ -51,10 +51,10 @@ class EffectPropertyPage : public CBasePropertyPage {
 
     const PageDescription& description_;
     std::unique_ptr<ParamsPort> params_;
-    std::array<ParameterRow, kMaxPageRows> rows_;
+    std::array<ParameterRow, kMaxRows> rows_;
     OutputFaders faders_;
     PadArea pad_;
-    std::unique_ptr<PageExtras> extras_;
+    PageParts parts_;
     AxisImages axisImages_ = {};
     int padPosition_[2] = {};
     MarkerState markerState_ = MarkerState::kNone;

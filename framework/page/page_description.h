@@ -7,14 +7,14 @@
 
 #include <unknwn.h>
 
+#include <span>
+
+#include "framework/page/page_part_descriptions.h"
 #include "framework/page/page_resource_ids.h"
+#include "framework/param_block.h"
 #include "framework/params_port.h"
 
 namespace corvane {
-
-class PageExtras;
-
-inline constexpr int kMaxPageRows = 6;
 
 // The page-side limits of a row: the low edit never goes below the floor, the high edit never
 // above the ceiling.
@@ -33,7 +33,7 @@ struct RowControlIds {
 };
 
 struct RowDescription {
-    // The label button's text, blanks and unit included, as the dialog resource shows it.
+    // The label button's text, blanks and unit included; the page writes it when it opens.
     const char* label;
     // printf format of the row's three edits.
     const char* format;
@@ -81,8 +81,8 @@ enum class PadVertical {
 using BindParamsFunction = ParamsPort* (*)(IUnknown* object, HRESULT* result);
 
 struct PageDescription {
-    int rowCount;  // 2 to kMaxPageRows
-    RowDescription rows[kMaxPageRows];
+    int rowCount;  // 2 to kMaxRows
+    RowDescription rows[kMaxRows];
     FaderControlIds leftFader = {IDC_FADER_L, IDC_LEVEL_L, IDC_ZERO_DB_L};
     FaderControlIds rightFader = {IDC_FADER_R, IDC_LEVEL_R, IDC_ZERO_DB_R};
     int linkButton = IDC_LINK;
@@ -96,8 +96,8 @@ struct PageDescription {
     bool padDragIgnoresKeys = false;
     PageHelp help;
     BindParamsFunction bindParams;
-    // Meters, lights, toggles or combo boxes beyond the template; null for none.
-    PageExtras* (*createExtras)() = nullptr;
+    // Meters, lights, toggles and lists beyond the template, in the order the page reads them.
+    std::span<const PagePart> parts = {};
 };
 
 // Rows 1 to 4 carry the same ids on every page.

@@ -57,6 +57,7 @@ void EffectPropertyPage::OnInitDialog(HWND window) {
     pad_.Attach(GetDlgItem(window, description_.pad));
     markerState_ = MarkerState::kNone;
     dragging_ = false;
+    parts_.Attach(window);
 
     // Writing a value or level edit moves its slider and calls its setter through the edit's
     // change notification; writing a bound calls nothing.
@@ -66,13 +67,12 @@ void EffectPropertyPage::OnInitDialog(HWND window) {
     faders_.WriteEdits();
 
     const AxisImageIds& ids = description_.axisImages;
-    axisImages_[static_cast<int>(PadAxis::kNone)] = LoadBitmap(g_hInst, MAKEINTRESOURCE(ids.none));
-    axisImages_[static_cast<int>(PadAxis::kX)] = LoadBitmap(g_hInst, MAKEINTRESOURCE(ids.x));
-    axisImages_[static_cast<int>(PadAxis::kY)] = LoadBitmap(g_hInst, MAKEINTRESOURCE(ids.y));
+    axisImages_[kPadAxisNone] = LoadBitmap(g_hInst, MAKEINTRESOURCE(ids.none));
+    axisImages_[kPadAxisX] = LoadBitmap(g_hInst, MAKEINTRESOURCE(ids.x));
+    axisImages_[kPadAxisY] = LoadBitmap(g_hInst, MAKEINTRESOURCE(ids.y));
     ShowAxisImages();
 
     SetTimer(window, kPageTimerId, description_.timerPeriodMs, nullptr);
-    if (extras_) extras_->OnInitDialog(window, Params());
 }
 
 void EffectPropertyPage::OnCommand(int controlId, int code) {
@@ -101,7 +101,7 @@ void EffectPropertyPage::OnCommand(int controlId, int code) {
         }
     }
     if (faders_.OnCommand(Params(), controlId, code)) return;
-    if (extras_) extras_->OnCommand(m_hwnd, Params(), controlId, code);
+    parts_.OnCommand(Params(), controlId, code);
 }
 
 void EffectPropertyPage::OnRowScroll(ParameterRow& row) {
@@ -111,7 +111,7 @@ void EffectPropertyPage::OnRowScroll(ParameterRow& row) {
 }
 
 void EffectPropertyPage::StorePadAxes() {
-    int axes[kMaxPageRows];
+    int axes[kMaxRows];
     for (int i = 0; i < RowCount(); ++i) axes[i] = rows_[i].axis;
     Params().SetPadAxes(axes);
 }
@@ -131,7 +131,7 @@ void EffectPropertyPage::CleanUp() {
         image = nullptr;
     }
     if (description_.help.table) ShowHelp(m_hwnd, nullptr, description_.help, g_hInst);
-    if (extras_) extras_->OnDestroy();
+    parts_.Detach();
 }
 
 }  // namespace corvane

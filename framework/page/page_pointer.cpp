@@ -31,13 +31,13 @@ void EffectPropertyPage::OnPointer(UINT message, WPARAM keys, LPARAM point) {
         description_.padVertical == PadVertical::kFromBottom ? pad.bottom - p.y : p.y - pad.top;
     for (int i = 0; i < RowCount(); ++i) {
         switch (rows_[i].Axis()) {
-            case PadAxis::kX:
+            case kPadAxisX:
                 rows_[i].SetFromPosition(PadPointerPosition(p.x - pad.left, width));
                 break;
-            case PadAxis::kY:
+            case kPadAxisY:
                 rows_[i].SetFromPosition(PadPointerPosition(verticalOffset, height));
                 break;
-            case PadAxis::kNone:
+            case kPadAxisNone:
                 break;
         }
     }
@@ -46,14 +46,14 @@ void EffectPropertyPage::OnPointer(UINT message, WPARAM keys, LPARAM point) {
 void EffectPropertyPage::FollowRow(const ParameterRow& row) {
     const RECT pad = pad_.ScreenRect();
     switch (row.Axis()) {
-        case PadAxis::kX:
+        case kPadAxisX:
             padPosition_[0] = PadMarkerOffset(row.Fraction(), pad.right - pad.left, false);
             break;
-        case PadAxis::kY:
+        case kPadAxisY:
             padPosition_[1] = PadMarkerOffset(row.Fraction(), pad.bottom - pad.top,
                                               description_.padVertical == PadVertical::kFromBottom);
             break;
-        case PadAxis::kNone:
+        case kPadAxisNone:
             break;
     }
 }

@@ -8,7 +8,8 @@ void EffectPropertyPage::OnTimerTick() {
     if (markerState_ == MarkerState::kNone && pad_.CreateMarker(padPosition_[0], padPosition_[1])) {
         markerState_ = MarkerState::kDrawn;
     }
-    if (markerState_ == MarkerState::kRepaint) {
+    const bool repaintRefresh = markerState_ == MarkerState::kRepaint;
+    if (repaintRefresh) {
         RefreshControls();
         markerState_ = MarkerState::kDrawn;
     } else {
@@ -21,7 +22,7 @@ void EffectPropertyPage::OnTimerTick() {
             RefreshControls();
         }
     }
-    if (extras_) extras_->OnTimerTick(m_hwnd, Params());
+    parts_.Tick(Params(), repaintRefresh);
 }
 
 void EffectPropertyPage::RefreshControls() {
@@ -32,15 +33,15 @@ void EffectPropertyPage::RefreshControls() {
         rows_[i].WriteLowEdit();
         rows_[i].WriteHighEdit();
     }
+    parts_.Show();
     faders_.WriteEdits();
     pad_.DrawMarker(padPosition_[0], padPosition_[1]);
     for (int i = 0; i < RowCount(); ++i) {
-        if (rows_[i].Axis() == PadAxis::kNone) continue;
+        if (rows_[i].Axis() == kPadAxisNone) continue;
         FollowRow(rows_[i]);
         DrawMarkerAndStore();
     }
     ShowAxisImages();
-    if (extras_) extras_->OnRefresh(m_hwnd, Params());
 }
 
 }  // namespace corvane

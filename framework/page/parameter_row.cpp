@@ -14,6 +14,8 @@ void ParameterRow::Attach(HWND dialog, int sliderMinimum) {
     trackbar_ = GetDlgItem(dialog, ids.trackbar);
     highEdit_ = GetDlgItem(dialog, ids.highEdit);
     valueEdit_ = GetDlgItem(dialog, ids.valueEdit);
+    // The label comes from the row's description, so the dialog resource holds no second copy.
+    SetDlgItemTextA(dialog, ids.label, description_->label);
     SendMessage(trackbar_, TBM_SETRANGE, TRUE, MAKELPARAM(sliderMinimum, kRowSliderTop));
 }
 
@@ -77,20 +79,18 @@ void ParameterRow::SetFromPosition(int position) {
 }
 
 PadAxis ParameterRow::Axis() const {
-    if (axis == 1) return PadAxis::kX;
-    if (axis == 2) return PadAxis::kY;
-    return PadAxis::kNone;
+    if (axis == kPadAxisX || axis == kPadAxisY) return axis;
+    return kPadAxisNone;
 }
 
 // (axis + 1) mod 3, for any value a stream may have stored.
 void ParameterRow::CycleAxis() {
     const long long next = (static_cast<long long>(axis) + 1) % 3;
-    axis = static_cast<int>(next < 0 ? next + 3 : next);
+    axis = static_cast<PadAxis>(next < 0 ? next + 3 : next);
 }
 
 void ParameterRow::ShowAxisImage(const AxisImages& images) const {
-    SendMessage(axisButton_, BM_SETIMAGE, IMAGE_BITMAP,
-                reinterpret_cast<LPARAM>(images[static_cast<int>(Axis())]));
+    SendMessage(axisButton_, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(images[Axis()]));
 }
 
 double ParameterRow::Fraction() const { return RangeFraction(value, low, high); }

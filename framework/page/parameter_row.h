@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-enum class PadAxis { kNone = 0, kX = 1, kY = 2 };
-
 // The images a PadAxisButton shows, indexed by PadAxis.
 using AxisImages = HBITMAP[3];
 
@@ -23,7 +21,7 @@ class ParameterRow {
         index_ = index;
         description_ = &description;
     }
-    // Fetches the row's controls and sets the trackbar's range.
+    // Fetches the row's controls, writes the label and sets the trackbar's range.
     void Attach(HWND dialog, int sliderMinimum);
 
     Control Which(int controlId) const;
@@ -47,6 +45,7 @@ class ParameterRow {
     // The trackbar was moved by the user.
     void OnTrackbarMoved() { SetFromPosition(TrackbarPosition()); }
 
+    // The axis that drives the row: kPadAxisNone for any stored value but X and Y.
     PadAxis Axis() const;
     void CycleAxis();
     void ShowAxisImage(const AxisImages& images) const;
@@ -57,7 +56,7 @@ class ParameterRow {
     float value = 0;
     float low = 0;
     float high = 0;
-    int axis = 0;
+    PadAxis axis = kPadAxisNone;
 
   private:
     int TrackbarPosition() const;

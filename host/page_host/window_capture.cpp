@@ -43,4 +43,12 @@ bool CaptureWindow(HWND window, WindowPixels* capture) {
     return captured;
 }
 
+std::vector<BYTE> BitmapBits(HBITMAP bitmap) {
+    BITMAP info{};
+    if (!bitmap || !GetObject(bitmap, sizeof info, &info)) return {};
+    std::vector<BYTE> bits(static_cast<size_t>(info.bmWidthBytes) * info.bmHeight);
+    GetBitmapBits(bitmap, static_cast<LONG>(bits.size()), bits.data());
+    return bits;
+}
+
 }  // namespace corvane

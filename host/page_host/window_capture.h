@@ -21,4 +21,8 @@ struct WindowPixels {
 // False when the window cannot be captured.
 bool CaptureWindow(HWND window, WindowPixels* capture);
 
+// The bits of a bitmap as GetBitmapBits gives them, to compare the image a control shows with a
+// resource; empty for no bitmap.
+std::vector<BYTE> BitmapBits(HBITMAP bitmap);
+
 }  // namespace corvane

@@ -3,34 +3,15 @@
 # streams, and its error exits, which must name the problem and leave no output behind.
 # Usage: main_job_test.sh CORVANE_EXE
 set -uo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/env.sh"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../../scripts/env.sh"
+source "$here/cli_checks.sh"
 exe=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-passed=0
-failed=0
 
 corvane() { timeout 120 wine "$exe" "$@"; }
-check() {
-    local name=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $name" >&2
-    fi
-}
-# A run that must fail: non-zero exit, a message naming $2, and no output file.
-refuses() {
-    local pattern=$1
-    shift
-    local message
-    message=$(corvane "$@" 2>&1 >/dev/null) && return 1
-    grep -qi -- "$pattern" <<<"$message" || { echo "message was: $message" >&2; return 1; }
-    [ ! -e out.wav ]
-}
 
 generated() { corvane process broadener >/dev/null 2>&1 && [ -s corvane-test-out.wav ]; }
 lists_presets() { [ "$(corvane presets broadener | grep -c '\[FP\]')" -eq 4 ]; }
@@ -66,5 +47,4 @@ check "a preset index out of range" refuses "preset" process broadener in.wav ou
 check "a foreign stream file" refuses "junk.wav\|stream\|load" process broadener in.wav out.wav --load junk.wav
 check "an unknown plug-in" refuses "nosuchplugin" process nosuchplugin in.wav out.wav
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

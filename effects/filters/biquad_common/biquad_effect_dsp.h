@@ -36,6 +36,8 @@ class BiquadEffectDsp {
   public:
     static constexpr BiquadEffectTraits kEffectTraits = kTraits;
     static constexpr int kConstructionRate = 44100;
+    // The family's 16-bit write-back forms y x 32767.5 in double, like the rest of its arithmetic.
+    static constexpr FrameLoopSettings kFrameLoopSettings{.writeBack = Arithmetic::kDouble};
 
     BiquadEffectDsp() noexcept
         : workingCutoff_(kTraits.defaults.frequency), workingQ_(kTraits.defaults.qFactor) {
@@ -70,7 +72,7 @@ class BiquadEffectDsp {
 
     void Process(void* data, long length, PcmLayout layout, double gainL, double gainR) noexcept {
         GlidingBiquad<kTraits.response> kernel(state_, controls_);
-        PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
+        PcmFrameLoop(data, length, layout, gainL, gainR, kernel, kFrameLoopSettings);
         state_ = kernel.state();
         ClearNonFiniteHistory(state_);
     }

@@ -1,4 +1,4 @@
-#include "highcut_traits.h"
+#include "highcut_presets.h"
 
 namespace {
 

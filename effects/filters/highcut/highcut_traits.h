@@ -4,8 +4,8 @@
 #include "effects/filters/biquad_common/biquad_traits.h"
 #include "highcut_dsp.h"
 #include "highcut_params.h"
+#include "highcut_presets.h"
 
-extern const corvane::PresetTable<corvane::biquad::BiquadBlock> kHighcutPresets;
 
 struct HighcutIdentity {
     using Params = IHighcutParams;

@@ -1,4 +1,4 @@
-#include "isolator_traits.h"
+#include "isolator_presets.h"
 
 namespace {
 

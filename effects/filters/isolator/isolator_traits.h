@@ -4,8 +4,8 @@
 #include "effects/filters/biquad_common/biquad_traits.h"
 #include "isolator_dsp.h"
 #include "isolator_params.h"
+#include "isolator_presets.h"
 
-extern const corvane::PresetTable<corvane::biquad::BiquadBlock> kIsolatorPresets;
 
 struct IsolatorIdentity {
     using Params = IIsolatorParams;

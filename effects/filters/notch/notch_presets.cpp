@@ -1,4 +1,4 @@
-#include "notch_traits.h"
+#include "notch_presets.h"
 
 namespace {
 

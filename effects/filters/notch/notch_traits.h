@@ -4,8 +4,8 @@
 #include "effects/filters/biquad_common/biquad_traits.h"
 #include "notch_dsp.h"
 #include "notch_params.h"
+#include "notch_presets.h"
 
-extern const corvane::PresetTable<corvane::biquad::BiquadBlock> kNotchPresets;
 
 struct NotchIdentity {
     using Params = INotchParams;

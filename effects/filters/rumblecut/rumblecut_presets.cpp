@@ -1,4 +1,4 @@
-#include "rumblecut_traits.h"
+#include "rumblecut_presets.h"
 
 namespace {
 
@@ -7,7 +7,7 @@ using corvane::biquad::FactoryBlock;
 constexpr corvane::ParamTriple kGlide = {0.0f, 30.0f, 100.0f};
 
 const corvane::PresetRecord<corvane::biquad::BiquadBlock> kRecords[] = {
-    {"(Default)", RumblecutIdentity::kDefaults},
+    {"(Default)", kRumblecutDefaults},
     {"[FP] Distant Telephone Voice",
      FactoryBlock({2000.0f, 2000.0f, 4000.0f}, {4.0f, 4.0f, 8.0f}, kGlide, 1, 2)},
     {"[FP] Low End Punch",

@@ -4,8 +4,8 @@
 #include "effects/filters/biquad_common/biquad_traits.h"
 #include "rumblecut_dsp.h"
 #include "rumblecut_params.h"
+#include "rumblecut_presets.h"
 
-extern const corvane::PresetTable<corvane::biquad::BiquadBlock> kRumblecutPresets;
 
 struct RumblecutIdentity {
     using Params = IRumblecutParams;
@@ -20,8 +20,7 @@ struct RumblecutIdentity {
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  rumblecut";
     static constexpr const wchar_t* kPageName = L"Corvane-DX  rumblecut Property Page";
 
-    static constexpr corvane::biquad::BiquadBlock kDefaults = corvane::biquad::FactoryBlock(
-        {20.0f, 2000.0f, 20000.0f}, {0.1f, 4.0f, 100.0f}, {0.0f, 30.0f, 100.0f});
+    static constexpr corvane::biquad::BiquadBlock kDefaults = kRumblecutDefaults;
     static inline const corvane::PresetTable<corvane::biquad::BiquadBlock>& kPresets =
         kRumblecutPresets;
     // SetPadAxes leaves the dirty flag alone.

@@ -1,10 +1,18 @@
 // The broadener's property page: its two rows and help on the page template.
 #pragma once
 
+#include "broadener_params.h"
 #include "framework/page/page_description.h"
 #include "framework/page/page_factory.h"
+#include "framework/page/template_help.h"
 
-extern const corvane::PageDescription kBroadenerPage;
+inline constexpr corvane::PageDescription kBroadenerPage = {
+    .rowCount = 2,
+    .rows = {{"SLevel           ", "%.2f", {0.0f, 3.0f}, corvane::kTemplateRowIds[0]},
+             {"LowCut      Hz", "%.1f", {0.0f, 6000.0f}, corvane::kTemplateRowIds[1]}},
+    .help = {corvane::kTemplateHelp<2>.data(), 2, "BROADENER.HLP"},
+    .bindParams = corvane::QueryBoundParams<IBroadenerParams, IID_IBroadenerParams, kBroadenerRows>,
+};
 
 inline constexpr LPFNNewCOMObject kCreateBroadenerPage =
     corvane::CreatePropertyPage<kBroadenerPage>;

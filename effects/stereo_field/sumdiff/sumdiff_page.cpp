@@ -2,9 +2,22 @@
 
 #include "framework/page/template_help.h"
 
-#include "sumdiff_mode_toggles.h"
 #include "sumdiff_page_ids.h"
-#include "sumdiff_page_port.h"
+#include "sumdiff_params.h"
+
+namespace {
+
+// Above the rows: the IN toggle exchanges the input roles, the OUT toggle the output roles.
+const corvane::PagePart kModeToggles[] = {
+    corvane::ModeToggle{IDC_INPUT_SWAP, IDB_INPUT_STRAIGHT, IDB_INPUT_CROSSED,
+                        corvane::Getter<&ISumDiffParams::GetInputSwap>,
+                        corvane::Setter<&ISumDiffParams::SetInputSwap>},
+    corvane::ModeToggle{IDC_OUTPUT_SWAP, IDB_OUTPUT_STRAIGHT, IDB_OUTPUT_CROSSED,
+                        corvane::Getter<&ISumDiffParams::GetOutputSwap>,
+                        corvane::Setter<&ISumDiffParams::SetOutputSwap>},
+};
+
+}  // namespace
 
 const corvane::PageDescription kSumDiffPage = {
     .rowCount = 3,
@@ -14,6 +27,6 @@ const corvane::PageDescription kSumDiffPage = {
     .axisImages = {IDB_SUMDIFF_AXIS_NONE, IDB_SUMDIFF_AXIS_X, IDB_SUMDIFF_AXIS_Y},
     // The ModeToggles have no entry: help on them opens the general topic.
     .help = {corvane::kTemplateHelp<3>.data(), 2, "SUMDIFF.HLP"},
-    .bindParams = kBindSumDiffPage,
-    .createExtras = CreateSumDiffModeToggles,
+    .bindParams = corvane::QueryBoundParams<ISumDiffParams, IID_ISumDiffParams, kSumDiffRows>,
+    .parts = kModeToggles,
 };

@@ -67,14 +67,20 @@ TEST(PcmFrameLoop, Pcm16RoundTripAtUnitGainLosesHalfAStepTowardZero) {
     }
 }
 
-TEST(PcmFrameLoop, WriteBackSaturatesSixteenBitAndLeavesFloatUnclipped) {
+// A non-finite result is written as 0 in both widths, and a float result below 1e-30 in
+// magnitude as 0; finite normal results pass (float unclipped, 16-bit saturating).
+TEST(PcmFrameLoop, WriteBackSaturatesSixteenBitAndGuardsFloat) {
     struct Row {
         float result;
         std::int16_t pcm16;
+        float written;
     };
-    const Row rows[] = {{2.0f, 32767},   {-2.0f, -32768}, {1.0f, 32767},
-                        {-1.0f, -32767}, {kNaN, 0},       {kInf, 32767},
-                        {-kInf, -32768}, {0.5f, 16383},   {-1.00002f, -32768}};
+    const Row rows[] = {
+        {2.0f, 32767, 2.0f},    {-2.0f, -32768, -2.0f}, {1.0f, 32767, 1.0f},
+        {-1.0f, -32767, -1.0f}, {kNaN, 0, 0.0f},        {kInf, 0, 0.0f},
+        {-kInf, 0, 0.0f},       {0.5f, 16383, 0.5f},    {-1.00002f, -32768, -1.00002f},
+        {3e38f, 32767, 3e38f},  {1e-30f, 0, 1e-30f},    {-9.9e-31f, 0, 0.0f},
+        {-8.4e-45f, 0, 0.0f},   {0.0f, 0, 0.0f}};
     for (const auto& row : rows) {
         ConstantKernel kernel{row.result};
         std::vector<std::int16_t> pcm(2, 123);
@@ -83,8 +89,41 @@ TEST(PcmFrameLoop, WriteBackSaturatesSixteenBitAndLeavesFloatUnclipped) {
         EXPECT_EQ(pcm[1], row.pcm16) << row.result;
         std::vector<float> floats(2, 0.25f);
         RunLoop(floats, 2, kernel);
-        EXPECT_EQ(std::memcmp(&floats[0], &row.result, sizeof(float)), 0) << row.result;
+        EXPECT_EQ(std::memcmp(&floats[0], &row.written, sizeof(float)), 0) << row.result;
+        EXPECT_EQ(std::memcmp(&floats[1], &row.written, sizeof(float)), 0) << row.result;
     }
+}
+
+// A result too large for the gain at the output becomes infinite there and is written as 0.
+TEST(PcmFrameLoop, OverflowAtTheOutputGainIsWrittenAsZero) {
+    ConstantKernel kernel{3e38f};
+    std::vector<float> floats(2, 0.0f);
+    RunLoop(floats, 2, kernel, 8.0, 1.0,
+            FrameLoopSettings{.levelPlacement = LevelPlacement::kAtOutput});
+    EXPECT_EQ(floats, (std::vector<float>{0.0f, 3e38f}));
+}
+
+TEST(PcmFrameLoop, NonFiniteFloatInputEntersAsZero) {
+    for (const int channels : {1, 2}) {
+        std::vector<float> floats{kNaN, kInf, -kInf, 0.5f};
+        RecordingKernel kernel;
+        RunLoop(floats, channels, kernel);
+        EXPECT_EQ(kernel.seen, (std::vector<float>{1e-25f, 1e-25f, 1e-25f, 0.5f}));
+    }
+}
+
+// The biquad family forms the 16-bit product in double: a result whose float product rounds up
+// to the next integer truncates one step lower in double.
+TEST(PcmFrameLoop, SixteenBitProductInDoubleWhenAsked) {
+    const float y = 0x1.080108p-10f;
+    ASSERT_EQ(y * 32767.5f, 33.0f);
+    ASSERT_LT(double(y) * 32767.5, 33.0);
+    ConstantKernel kernel{y};
+    std::vector<std::int16_t> inFloat(1), inDouble(1);
+    RunLoop(inFloat, 1, kernel);
+    RunLoop(inDouble, 1, kernel, 1.0, 1.0, FrameLoopSettings{.writeBack = Arithmetic::kDouble});
+    EXPECT_EQ(inFloat[0], 33);
+    EXPECT_EQ(inDouble[0], 32);
 }
 
 TEST(PcmFrameLoop, OutputScaleAndDenormalOffsetAreSettings) {

@@ -63,7 +63,7 @@ TEST_F(GraphRunnerTest, FailuresLeaveNoOutputAndSayWhy) {
         const char* message;
     };
     const Case cases[] = {
-        {"missing input", folder_.File(L"absent.wav"), folder_.File(L"out.wav"), "cannot open"},
+        {"missing input", folder_.File(L"absent.wav"), folder_.File(L"out.wav"), "no such file"},
         {"not a WAV file", folder_.File(L"text.wav"), folder_.File(L"out.wav"), "not a WAV file"},
         {"output folder missing", folder_.File(L"in.wav"), folder_.File(L"absent\\out.wav"),
          "cannot write the output file"},

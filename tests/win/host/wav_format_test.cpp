@@ -247,6 +247,27 @@ TEST(WavWrite, FloatFilesCarryTag3AndAFactChunk) {
     EXPECT_EQ(header[46], 10);
 }
 
+TEST(WavWrite, ExtensibleFormatsAreWrittenExtensible) {
+    for (SampleKind kind : {SampleKind::kPcm, SampleKind::kFloat}) {
+        WavFormat format = MakeFormat(kind, 2, 48000, kind == SampleKind::kFloat ? 32 : 16);
+        format.extensible = true;
+        format.valid_bits = format.bits_per_sample;
+        format.channel_mask = 0x3;
+        const uint64_t data_bytes = 5 * format.block_align;
+        Bytes file = BuildWavHeader(format, data_bytes);
+        ASSERT_FALSE(file.empty());
+        file.resize(file.size() + data_bytes);
+        MemorySource source(file);
+        WavLayout layout;
+        ASSERT_EQ(ParseWavFile(source, &layout), WavError::kNone);
+        EXPECT_TRUE(layout.format.extensible);
+        EXPECT_EQ(layout.format.kind, kind);
+        EXPECT_EQ(layout.format.channel_mask, 0x3u);
+        EXPECT_EQ(layout.format.valid_bits, format.bits_per_sample);
+        EXPECT_EQ(layout.data_bytes, data_bytes);
+    }
+}
+
 TEST(WavWrite, RefusesDataBeyondTheRiffLimit) {
     const WavFormat format = MakeFormat(SampleKind::kPcm, 2, 44100, 16);
     EXPECT_TRUE(BuildWavHeader(format, 0xFFFFFFFFull).empty());

@@ -55,7 +55,7 @@ TEST_F(PageTest, DragWithNoRowAssignedMovesOnlyTheMarker) {
     PadMessage(WM_MOUSEMOVE, 150, 60);
     EXPECT_EQ(150, filter_.pad[0]);
     EXPECT_EQ(60, filter_.pad[1]);
-    EXPECT_EQ(0, filter_.Count("SetSLevel") + filter_.Count("SetLowCut"));
+    EXPECT_EQ(0, filter_.Count("SetValue 0") + filter_.Count("SetValue 1"));
 }
 
 TEST_F(PageTest, RowOnTheYAxisMovesTheMarkerVertically) {

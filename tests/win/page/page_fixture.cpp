@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "effects/stereo_field/broadener/broadener_page.h"
+#include "framework/page/page_factory.h"
+
 std::vector<WinHelpCall> PageTest::helpCalls;
 
 namespace {
@@ -11,9 +14,12 @@ BOOL WINAPI RecordWinHelp(HWND window, LPCSTR file, UINT command, ULONG_PTR data
     return TRUE;
 }
 
-std::wstring BroadenerLibraryPath() {
-    const wchar_t* dir = _wgetenv(L"CORVANE_PLUGIN_DIR");
-    return std::wstring(dir ? dir : L".") + L"\\broadener.dll";
+HMODULE BroadenerLibrary() {
+    static HMODULE library = [] {
+        const wchar_t* dir = _wgetenv(L"CORVANE_PLUGIN_DIR");
+        return LoadLibraryW((std::wstring(dir ? dir : L".") + L"\\broadener.dll").c_str());
+    }();
+    return library;
 }
 
 }  // namespace
@@ -22,16 +28,23 @@ void PageTest::SetUpTestSuite() {
     const INITCOMMONCONTROLSEX controls = {sizeof(INITCOMMONCONTROLSEX),
                                            ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
-    // The page's dialog, bitmaps and title come from the plug-in library, as in the plug-in.
-    if (!g_hInst) g_hInst = LoadLibraryW(BroadenerLibraryPath().c_str());
     corvane::SetWinHelpFunction(RecordWinHelp);
 }
 
 void PageTest::SetUp() {
-    ASSERT_NE(nullptr, g_hInst) << "broadener.dll not found; set CORVANE_PLUGIN_DIR";
+    ASSERT_NE(nullptr, BroadenerLibrary()) << "broadener.dll not found; set CORVANE_PLUGIN_DIR";
+    Open(kBroadenerPage, BroadenerLibrary());
+}
+
+void PageTest::Open(const corvane::PageDescription& description, HMODULE resources) {
     helpCalls.clear();
+    description_ = description;
+    description_.bindParams = BindFakeParams;
+    filter_.rowCount = description.rowCount;
+    // The page's dialog, bitmaps and title come from the module, as in a plug-in.
+    g_hInst = resources;
     HRESULT hr = S_OK;
-    CUnknown* page = kCreateBroadenerPage(nullptr, &hr);
+    CUnknown* page = corvane::NewEffectPropertyPage(description_, nullptr, &hr);
     ASSERT_NE(nullptr, page);
     ASSERT_EQ(S_OK, page->NonDelegatingQueryInterface(IID_IPropertyPage,
                                                       reinterpret_cast<void**>(&page_)));

@@ -1,6 +1,6 @@
-// Hosts the broadener's page, with the resources of the built broadener library, on a
-// RecordingParams filter in a window of its own, and drives it with the messages a user's
-// actions produce.
+// Hosts a page on a FakeParams filter in a window of its own and drives it with the messages a
+// user's actions produce. PageTest opens the broadener's page, with the resources of the built
+// broadener library; a fixture derived from it may open another description instead.
 #pragma once
 
 #include <windows.h>
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "effects/stereo_field/broadener/broadener_page.h"
-#include "host/page_host/hosted_page.h"
+#include "framework/page/page_description.h"
 #include "framework/page/page_help.h"
-#include "page/recording_params.h"
+#include "host/page_host/hosted_page.h"
+#include "page/fake_params.h"
 #include "platform/dshow_base.h"
 
 struct WinHelpCall {
@@ -56,7 +56,14 @@ class PageTest : public ::testing::Test {
     static std::vector<WinHelpCall> helpCalls;
 
   protected:
-    RecordingParams filter_;
+    // Opens a page on `description` (bound to filter_ whatever binding it names), with the
+    // dialog and bitmaps of `resources`.
+    void Open(const corvane::PageDescription& description, HMODULE resources);
+
+    FakeParams filter_;
     IPropertyPage* page_ = nullptr;
     corvane::HostedPage hosted_;
+
+  private:
+    corvane::PageDescription description_{};
 };

@@ -3,10 +3,10 @@
 namespace {
 
 TEST_F(PageTest, OpeningCallsEachValueAndLevelSetterOnce) {
-    for (const char* setter : {"SetSLevel", "SetLowCut", "SetOutputLevelL", "SetOutputLevelR"}) {
+    for (const char* setter : {"SetValue 0", "SetValue 1", "SetOutputLevelL", "SetOutputLevelR"}) {
         EXPECT_EQ(1, filter_.Count(setter)) << setter;
     }
-    for (const char* setter : {"SetSLevelLow", "SetSLevelHigh", "SetLowCutLow", "SetLowCutHigh"}) {
+    for (const char* setter : {"SetLow 0", "SetHigh 0", "SetLow 1", "SetHigh 1"}) {
         EXPECT_EQ(0, filter_.Count(setter)) << setter;
     }
     EXPECT_EQ("0.60", Text(IDC_ROW1_VALUE));
@@ -23,19 +23,19 @@ struct BoundCase {
     int edit;
     const char* typed;
     const char* shown;
-    float RecordedTriple::*field;
+    float FakeTriple::*field;
     int row;
     float stored;
 };
 
 TEST_F(PageTest, BoundsAreClampedToTheHardRangeAndEachOther) {
     const BoundCase cases[] = {
-        {IDC_ROW1_HIGH, "5", "3.00", &RecordedTriple::high, 0, 3.0f},
-        {IDC_ROW1_LOW, "-1", "0.00", &RecordedTriple::low, 0, 0.0f},
-        {IDC_ROW1_LOW, "4", "3.00", &RecordedTriple::low, 0, 3.0f},
-        {IDC_ROW1_LOW, "x", "0.00", &RecordedTriple::low, 0, 0.0f},
-        {IDC_ROW2_HIGH, "9000", "6000.0", &RecordedTriple::high, 1, 6000.0f},
-        {IDC_ROW2_LOW, "nan", "0.0", &RecordedTriple::low, 1, 0.0f},
+        {IDC_ROW1_HIGH, "5", "3.00", &FakeTriple::high, 0, 3.0f},
+        {IDC_ROW1_LOW, "-1", "0.00", &FakeTriple::low, 0, 0.0f},
+        {IDC_ROW1_LOW, "4", "3.00", &FakeTriple::low, 0, 3.0f},
+        {IDC_ROW1_LOW, "x", "0.00", &FakeTriple::low, 0, 0.0f},
+        {IDC_ROW2_HIGH, "9000", "6000.0", &FakeTriple::high, 1, 6000.0f},
+        {IDC_ROW2_LOW, "nan", "0.0", &FakeTriple::low, 1, 0.0f},
     };
     for (const BoundCase& c : cases) {
         TypeAndLeave(c.edit, c.typed);

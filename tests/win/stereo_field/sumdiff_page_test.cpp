@@ -4,6 +4,7 @@
 #include "effects/stereo_field/sumdiff/sumdiff_page_ids.h"
 #include "effects/stereo_field/sumdiff/sumdiff_traits.h"
 #include "host/page_host/hosted_page.h"
+#include "host/page_host/window_capture.h"
 #include "stereo_field_fixture.h"
 
 namespace {
@@ -11,14 +12,6 @@ namespace {
 std::wstring SumDiffLibraryPath() {
     const wchar_t* dir = _wgetenv(L"CORVANE_PLUGIN_DIR");
     return std::wstring(dir ? dir : L".") + L"\\sumdiff.dll";
-}
-
-std::vector<BYTE> PixelsOf(HBITMAP bitmap) {
-    BITMAP info{};
-    if (!bitmap || !GetObject(bitmap, sizeof info, &info)) return {};
-    std::vector<BYTE> bits(static_cast<size_t>(info.bmWidthBytes) * info.bmHeight);
-    GetBitmapBits(bitmap, static_cast<LONG>(bits.size()), bits.data());
-    return bits;
 }
 
 class SumDiffPageTest : public ComTest {
@@ -30,7 +23,7 @@ class SumDiffPageTest : public ComTest {
         for (const int id :
              {IDB_INPUT_STRAIGHT, IDB_INPUT_CROSSED, IDB_OUTPUT_STRAIGHT, IDB_OUTPUT_CROSSED}) {
             HBITMAP image = LoadBitmap(library_, MAKEINTRESOURCE(id));
-            images_.push_back(PixelsOf(image));
+            images_.push_back(corvane::BitmapBits(image));
             DeleteObject(image);
             ASSERT_FALSE(images_.back().empty()) << id;
         }
@@ -56,7 +49,7 @@ class SumDiffPageTest : public ComTest {
     void Click(int id) const { SendMessage(GetDlgItem(hosted_.dialog(), id), BM_CLICK, 0, 0); }
     void Tick() const { SendMessage(hosted_.dialog(), WM_TIMER, 1, 0); }
     std::vector<BYTE> Shown(int id) const {
-        return PixelsOf(reinterpret_cast<HBITMAP>(
+        return corvane::BitmapBits(reinterpret_cast<HBITMAP>(
             SendMessage(GetDlgItem(hosted_.dialog(), id), BM_GETIMAGE, IMAGE_BITMAP, 0)));
     }
     int InputSwap() const {

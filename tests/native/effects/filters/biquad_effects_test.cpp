@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <random>
 #include <span>
 #include <string>
@@ -234,6 +235,50 @@ TYPED_TEST(BiquadEffect, NonFiniteInputDoesNotPoisonLaterBuffers) {
     auto good = test::Interleave(Noise(500, 6), Noise(500, 7));
     Feed(effect, good);
     for (const float v : good) ASSERT_TRUE(std::isfinite(v));
+}
+
+// The glide step maps a target to itself: from a reset the smoothed values stay on the targets
+// bit for bit, update after update (a float glide walks several float steps away).
+TYPED_TEST(BiquadEffect, GlideAtItsTargetsStaysThereBitForBit) {
+    struct Row {
+        float cutoffHz;
+        float q;
+        int rate;
+    };
+    const Row rows[] = {{50, 2, 48000},   {120, 10, 44100},     {60, 2, 44100},    {13, 0.1f, 8000},
+                        {2000, 4, 96000}, {20000, 0.5f, 44100}, {440, 100, 192000}};
+    for (const auto& row : rows) {
+        TypeParam effect;
+        effect.SetFrequency(row.cutoffHz, row.rate);
+        effect.SetQFactor(row.q, row.rate);
+        effect.SetSmoothing(0.0f, row.rate);
+        effect.ResetState();
+        auto noise = test::Interleave(Noise(5000, 9), Noise(5000, 10));
+        Feed(effect, noise);
+        const BiquadTargetValues t = effect.targets();
+        EXPECT_EQ(effect.state().smoothed.alpha, t.alpha) << row.cutoffHz << " Hz Q " << row.q;
+        EXPECT_EQ(effect.state().smoothed.cosine, t.cosine) << row.cutoffHz << " Hz Q " << row.q;
+        const BiquadCoefficients c = TestFixture::CoefficientsFor(t);
+        EXPECT_EQ(effect.state().coefficients.a1, c.a1);
+        EXPECT_EQ(effect.state().coefficients.b0, c.b0);
+    }
+}
+
+// "[FP] 50Hz Cut" at 48 kHz, settled from a reset: the numerator's zeros, at cos w = -b1 / 2,
+// put the null within 0.1 Hz of 50 Hz (a float glide left it near 49.35 Hz).
+TEST(BiquadPrecision, FiftyHertzNotchAtFortyEightKilohertzNullsAtFiftyHertz) {
+    constexpr int kRate48k = 48000;
+    notch::NotchDsp effect;
+    effect.SetFrequency(50.0f, kRate48k);
+    effect.SetQFactor(2.0f, kRate48k);
+    effect.SetSmoothing(30.0f, kRate48k);
+    effect.ResetState();
+    auto hum = test::Interleave(test::Sine(2 * kRate48k, 50.0, kRate48k, 0.5),
+                                test::Sine(2 * kRate48k, 50.0, kRate48k, 0.5));
+    Feed(effect, hum);
+    const double cosine = -0.5 * effect.state().coefficients.b1;
+    const double nullHz = std::acos(cosine) * kRate48k / (2.0 * std::numbers::pi);
+    EXPECT_NEAR(nullHz, 50.0, 0.1);
 }
 
 TEST(BiquadStability, HighPassAtAVanishingCutOffStaysBounded) {

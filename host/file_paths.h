@@ -1,0 +1,27 @@
+// Paths as the user typed them, made whole and compared the way the file system sees them, and
+// file errors in words.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// The absolute form of `path`, of any length; empty when it cannot be formed.
+std::wstring FullPath(const std::wstring& path);
+
+// The form CreateFileW takes at any length: the full path, behind the \\?\ prefix when it is
+// too long for the plain form.
+std::wstring OpenablePath(const std::wstring& path);
+
+// True when the two paths name one file: the same full path, compared without case as Windows
+// does, or, when both exist, the same file by volume and file index (links, other spellings).
+bool SameFile(const std::wstring& a, const std::wstring& b);
+
+bool FileExists(const std::wstring& path);
+
+// True when the folder that would hold `path` exists.
+bool ParentFolderExists(const std::wstring& path);
+
+// What went wrong with `path`, in words: "the folder of 'x' does not exist", "'x' cannot be
+// written: access is denied", "the disk is full (writing 'x')", or the code.
+std::string DescribeFileError(HRESULT hr, const std::wstring& path);

@@ -1,0 +1,234 @@
+// Output digests: every effect's native output for every factory preset, on one fixed signal in
+// every stream shape (16-bit and float, mono and stereo, 44.1 and 96 kHz), walked in uneven
+// buffers, with the next preset applied half-way through so that the glides run too. A digest
+// that changes means the sound changed: only a deliberate change of output may record new ones.
+//
+// An effect joins with one line in kDigests below: its name, its case (the effect's processing
+// type, block layout, presets and level table) and the digest it gives; run the test once with
+// 0 to read the digest from the failure message.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "balancer_dsp.h"
+#include "balancer_presets.h"
+#include "broadener_dsp.h"
+#include "broadener_presets.h"
+#include "dsp/level_gain_table.h"
+#include "highcut_dsp.h"
+#include "highcut_presets.h"
+#include "isolator_dsp.h"
+#include "isolator_presets.h"
+#include "notch_dsp.h"
+#include "notch_presets.h"
+#include "pan_dsp.h"
+#include "pan_presets.h"
+#include "rumblecut_dsp.h"
+#include "rumblecut_presets.h"
+#include "sumdiff_dsp.h"
+#include "sumdiff_presets.h"
+#include "widener_dsp.h"
+#include "widener_presets.h"
+
+namespace corvane {
+namespace {
+
+constexpr long kFrames = 16384;
+constexpr long kSplits[] = {1, 7, 64, 333, 1000, 4096, 2, 45, 46, 3000, 511};
+
+// The fixed signal, one value per sample: a tone, noise, a full-scale stretch, silence, and (in
+// float streams) a few non-finite and out-of-range samples.
+std::vector<float> Signal(int channels, int rate, bool isFloat) {
+    std::vector<float> out(kFrames * channels);
+    std::uint32_t noise = 12345;
+    for (long frame = 0; frame < kFrames; ++frame) {
+        for (int c = 0; c < channels; ++c) {
+            noise = noise * 1664525u + 1013904223u;
+            const double white = (static_cast<double>(noise >> 8) / 8388608.0) - 1.0;
+            const double tone =
+                std::sin(2.0 * 3.141592653589793 * (440.0 + 660.0 * c) * frame / rate);
+            double v = 0.5 * tone + 0.25 * white;
+            if (frame >= 4000 && frame < 5000) v = tone > 0 ? 1.0 : -1.0;
+            if (frame >= 9000 && frame < 12000) v = 0.0;
+            out[frame * channels + c] = static_cast<float>(v);
+        }
+    }
+    if (isFloat) {
+        out[100 * channels] = std::numeric_limits<float>::quiet_NaN();
+        out[3001 * channels] = std::numeric_limits<float>::infinity();
+        out[6000 * channels] = 2.0f;
+    }
+    return out;
+}
+
+std::vector<unsigned char> AsStream(const std::vector<float>& signal, bool isFloat) {
+    std::vector<unsigned char> bytes(signal.size() * (isFloat ? 4 : 2));
+    for (size_t i = 0; i < signal.size(); ++i) {
+        if (isFloat) {
+            std::memcpy(&bytes[4 * i], &signal[i], 4);
+        } else {
+            const auto s = static_cast<std::int16_t>(
+                std::lround(std::fmax(-32768.0, std::fmin(32767.0, signal[i] * 32767.0))));
+            std::memcpy(&bytes[2 * i], &s, 2);
+        }
+    }
+    return bytes;
+}
+
+void Mix(std::uint64_t& digest, std::span<const unsigned char> bytes) {
+    for (const unsigned char b : bytes) digest = (digest ^ b) * 1099511628211ull;
+}
+
+// The setters' side of each effect, row by row, as its filter's value setters call it.
+template <dsp::BiquadEffectTraits kTraits>
+void SetRow(dsp::BiquadEffectDsp<kTraits>& dsp, int row, float value, int rate) {
+    if (row == 0) dsp.SetFrequency(value, rate);
+    if (row == 1) dsp.SetQFactor(value, rate);
+    if (row == 2) dsp.SetSmoothing(value, rate);
+}
+void SetRow(broadener::BroadenerDsp& dsp, int row, float value, int) {
+    if (row == 0) dsp.controls().SetSLevel(value);
+    if (row == 1) dsp.controls().SetLowCut(value);
+}
+void SetRow(widener::WidenerDsp& dsp, int row, float value, int) {
+    if (row == 0) dsp.controls().SetDepth(value);
+    if (row == 1) dsp.controls().SetDelay(value);
+    if (row == 2) dsp.controls().SetLowCut(value);
+}
+void SetRow(sumdiff::SumDiffDsp& dsp, int row, float value, int) {
+    if (row == 0) dsp.SetCenterPos(value);
+    if (row == 1) dsp.SetSideVolume(value);
+    if (row == 2) dsp.SetSmoothing(value);
+}
+void SetRow(pan::PanDsp& dsp, int row, float value, int) {
+    if (row == 0) dsp.SetPan(value);
+    if (row == 1) dsp.SetVolume(value);
+}
+void SetRow(balancer::BalancerDsp& dsp, int row, float value, int) {
+    if (row == 0) dsp.SetRMinusLGain(value);
+    if (row == 1) dsp.SetRPlusLGain(value);
+}
+
+template <class Dsp>
+void Reset(Dsp& dsp, int rate) {
+    if constexpr (requires { dsp.ResetState(rate); }) {
+        dsp.ResetState(rate);
+    } else {
+        dsp.ResetState();
+    }
+}
+
+template <class Dsp>
+void BeginBuffer(Dsp& dsp, int rate) {
+    if constexpr (requires { dsp.UpdateCoefficients(rate); }) dsp.UpdateCoefficients(rate);
+}
+
+// One effect as the digest drives it: its processing, block layout, presets and level table.
+template <class Dsp, class Block, class LevelTable = dsp::LevelGainTable>
+struct DigestCase {
+    const BlockLayout& layout;
+    PresetTable<Block> presets;
+
+    // A block applied as a preset or a saved stream applies it: the row values in order, then
+    // the effect's own words; returns the two level gains.
+    void Apply(Dsp& dsp, const Block& block, int rate, double gains[2]) const {
+        for (int row = 0; row < layout.rows; ++row) {
+            SetRow(dsp, row, FieldAt<float>(&block, layout.value[row]), rate);
+        }
+        if constexpr (requires { dsp.SetInputSwap(block.inputSwap); }) {
+            dsp.SetInputSwap(block.inputSwap);
+            dsp.SetOutputSwap(block.outputSwap);
+        }
+        const LevelTable levels;
+        gains[0] = levels.Gain(FieldAt<float>(&block, layout.levelL));
+        gains[1] = levels.Gain(FieldAt<float>(&block, layout.levelR));
+    }
+
+    // Preset `index` from a reset, then the next one half-way through, in uneven buffers.
+    void Run(std::uint64_t& digest, size_t index, int channels, int rate, bool isFloat) const {
+        auto dsp = std::make_unique<Dsp>();
+        double gains[2];
+        Apply(*dsp, presets[index].block, rate, gains);
+        Reset(*dsp, rate);
+        std::vector<unsigned char> stream = AsStream(Signal(channels, rate, isFloat), isFloat);
+        const long frameBytes = channels * (isFloat ? 4 : 2);
+        const dsp::PcmLayout pcm{channels, isFloat ? 4 : 2};
+        long frame = 0;
+        bool switched = false;
+        for (size_t i = 0; frame < kFrames; ++i) {
+            if (!switched && frame >= kFrames / 2) {
+                Apply(*dsp, presets[(index + 1) % presets.size()].block, rate, gains);
+                switched = true;
+            }
+            const long frames = std::min(kSplits[i % std::size(kSplits)], kFrames - frame);
+            BeginBuffer(*dsp, rate);
+            dsp->Process(stream.data() + frame * frameBytes, frames * frameBytes, pcm, gains[0],
+                         gains[1]);
+            frame += frames;
+        }
+        Mix(digest, stream);
+    }
+
+    std::uint64_t Digest() const {
+        std::uint64_t digest = 14695981039346656037ull;
+        for (size_t index = 0; index < presets.size(); ++index) {
+            for (const bool isFloat : {false, true}) {
+                for (const int channels : {1, 2}) {
+                    for (const int rate : {44100, 96000})
+                        Run(digest, index, channels, rate, isFloat);
+                }
+            }
+        }
+        return digest;
+    }
+};
+
+template <class Dsp, class LevelTable = dsp::LevelGainTable, class Block>
+std::uint64_t DigestOf(const BlockLayout& layout, PresetTable<Block> presets) {
+    return DigestCase<Dsp, Block, LevelTable>{layout, presets}.Digest();
+}
+
+struct EffectDigest {
+    const char* name;
+    std::uint64_t (*compute)();
+    std::uint64_t expected;
+};
+
+// clang-format off
+const EffectDigest kDigests[] = {
+    {"rumblecut", [] { return DigestOf<rumblecut::RumblecutDsp>(biquad::kBiquadLayout, kRumblecutPresets); }, 0xe3fda1fcbdd7231dull},
+    {"highcut", [] { return DigestOf<highcut::HighcutDsp>(biquad::kBiquadLayout, kHighcutPresets); }, 0xf7b05b4d2d66561ull},
+    {"isolator", [] { return DigestOf<isolator::IsolatorDsp>(biquad::kBiquadLayout, kIsolatorPresets); }, 0xcfdbaeb089573858ull},
+    {"notch", [] { return DigestOf<notch::NotchDsp>(biquad::kBiquadLayout, kNotchPresets); }, 0x976e48fa620dc33bull},
+    {"broadener", [] { return DigestOf<broadener::BroadenerDsp>(kBroadenerLayout, kBroadenerPresets); }, 0xf7c2e70c30d1d043ull},
+    {"sumdiff", [] { return DigestOf<sumdiff::SumDiffDsp>(kSumDiffLayout, kSumDiffPresets); }, 0x74dbcabf0c9b5badull},
+    {"widener", [] { return DigestOf<widener::WidenerDsp>(kWidenerLayout, kWidenerPresets); }, 0xb6b57cdcf34f258dull},
+    {"pan", [] { return DigestOf<pan::PanDsp, dsp::FineLevelGainTable>(kPanLayout, kPanPresets); }, 0xe4c25c38f95d364cull},
+    {"balancer", [] { return DigestOf<balancer::BalancerDsp>(kBalancerLayout, kBalancerPresets); }, 0xdc89d99317fbb24bull},
+};
+// clang-format on
+
+void PrintTo(const EffectDigest& effect, std::ostream* out) { *out << effect.name; }
+
+class OutputDigest : public testing::TestWithParam<EffectDigest> {};
+
+TEST_P(OutputDigest, EveryPresetInEveryStreamShapeGivesTheRecordedOutput) {
+    const std::uint64_t digest = GetParam().compute();
+    EXPECT_EQ(digest, GetParam().expected)
+        << GetParam().name << " now gives 0x" << std::hex << digest << "ull";
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, OutputDigest, testing::ValuesIn(kDigests),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace corvane
