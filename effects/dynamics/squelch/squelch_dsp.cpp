@@ -13,10 +13,10 @@ constexpr float kOffsetGain = 1e-25f;
 constexpr float kMeterNew = 0.001f;
 constexpr float kMeterOld = 0.999f;
 
-// A decaying value below this is taken as 0: the meter's mean square in silence and the
-// closing gain with a long release would otherwise sink into the subnormal floats and stay there
-// (each step rounds back to the same subnormal), slowing every frame that follows.
-constexpr float kFlushBelow = 1e-30f;
+// A decaying value below the frame loop's flush level is taken as 0: the meter's mean square in
+// silence and the closing gain with a long release would otherwise sink into the subnormal
+// floats and stay there (each step rounds back to the same subnormal), slowing every frame.
+constexpr float kFlushBelow = dsp::kFloatFlushBelow;
 
 float Flushed(float decaying) noexcept { return decaying < kFlushBelow ? 0.0f : decaying; }
 

@@ -122,5 +122,18 @@ TEST(Compressor, CoefficientsFollowTheStreamRate) {
     EXPECT_EQ(c->controls().attack.Load(), 1.0);
 }
 
+// A non-finite float sample enters no block peak: the envelope and the meters stay finite and
+// the compressor goes on compressing.
+TEST(Compressor, InfiniteInputSampleLeavesTheEnvelopeFinite) {
+    auto c = Compressor(-20.0f, 10.0f, 0.0f, 100.0f);
+    std::vector<float> x = test::Square(44100, 2, 1.0f);
+    x[2 * 3000] = std::numeric_limits<float>::infinity();
+    x[2 * 3001 + 1] = -std::numeric_limits<float>::infinity();
+    x[2 * 3002] = kNaN;
+    test::ProcessFloat(*c, x, 2);
+    EXPECT_TRUE(std::isfinite(c->published().envelopeB.Load()));
+    EXPECT_NEAR(test::PeakFrom(x, 2, 30000), 0.12589254, 1e-5);
+}
+
 }  // namespace
 }  // namespace corvane::compressor

@@ -88,5 +88,14 @@ TEST(Limiter, NaNReleaseStillLimitsAndReleaseFollowsTheRate) {
     EXPECT_EQ(l->controls().release.Load(), dsp::BlockTimeCoef(10.0, 187));
 }
 
+TEST(Limiter, InfiniteInputSampleLeavesTheEnvelopeFinite) {
+    auto l = Limiter(-10.0f, 0.0f, 100.0f);
+    std::vector<float> x = test::Square(44100, 2, 0.9f);
+    x[2 * 3000 + 1] = std::numeric_limits<float>::infinity();
+    test::ProcessFloat(*l, x, 2);
+    EXPECT_TRUE(std::isfinite(l->published().envelopeB.Load()));
+    EXPECT_NEAR(test::PeakFrom(x, 2, 30000), 1.0, 2e-6);
+}
+
 }  // namespace
 }  // namespace corvane::limiter

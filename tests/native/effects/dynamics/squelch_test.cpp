@@ -116,8 +116,8 @@ TEST(Squelch, SilenceLetsTheClosingGainAndTheMeterReachZero) {
     std::vector<std::int16_t> silence(2 * 44100, 0);
     // About 31 s from 1 to 1e-30.
     for (int second = 0; second < 40; ++second) {
-        g->Process(silence.data(), static_cast<long>(silence.size() * 2), dsp::PcmLayout{2, 2},
-                   1.0, 1.0);
+        g->Process(silence.data(), static_cast<long>(silence.size() * 2), dsp::PcmLayout{2, 2}, 1.0,
+                   1.0);
     }
     EXPECT_EQ(g->state().closingGain, 0.0f);
     EXPECT_EQ(g->state().meanSquare, 0.0f);
@@ -158,6 +158,19 @@ TEST(Squelch, TargetsFollowTheStreamRate) {
     EXPECT_EQ(g->controls().attackTarget.Load(), static_cast<float>(dsp::BlockTimeCoef(10, 96000)));
     EXPECT_EQ(g->controls().releaseTarget.Load(),
               static_cast<float>(dsp::BlockTimeCoef(20, 96000)));
+}
+
+// A non-finite float sample enters neither the mean square nor the detector.
+TEST(Squelch, InfiniteInputLeavesTheMeterFinite) {
+    auto g = Gate(-20.0f, 10.0f, 20.0f);
+    std::vector<float> x(2 * 5000, 0.3f);
+    x[2 * 100] = kInf;
+    x[2 * 101 + 1] = -kInf;
+    x[2 * 102] = kNaN;
+    test::ProcessFloat(*g, x, 2);
+    EXPECT_TRUE(std::isfinite(g->state().meanSquare));
+    // 0.09 x (1 - 0.999^5000): -10.5 dB.
+    EXPECT_EQ(g->InputLevel(), -10);
 }
 
 }  // namespace
