@@ -39,6 +39,9 @@ struct RowDescription {
     const char* format;
     HardRange range;
     RowControlIds ids;
+    // When the pad's Y axis drives the row, the value written into its edit is then written
+    // again truncated toward zero as a whole number ("%d"), so the setter's last call carries it.
+    bool wholeOnPadY = false;
 };
 
 struct FaderControlIds {

@@ -78,6 +78,16 @@ void ParameterRow::SetFromPosition(int position) {
     WriteValueEdit();
 }
 
+void ParameterRow::SetFromPadPosition(int position, PadAxis padAxis) {
+    SetFromPosition(position);
+    if (padAxis == kPadAxisY && description_->wholeOnPadY) {
+        // The copy changes first: the edit's notification passes it on.
+        const int whole = WholeNumber(value);
+        value = static_cast<float>(whole);
+        WriteEditWholeNumber(valueEdit_, whole);
+    }
+}
+
 PadAxis ParameterRow::Axis() const {
     if (axis == kPadAxisX || axis == kPadAxisY) return axis;
     return kPadAxisNone;

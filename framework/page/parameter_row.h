@@ -42,6 +42,9 @@ class ParameterRow {
     // Sets the value from a trackbar position and writes it into the value edit, whose change
     // notification stores it.
     void SetFromPosition(int position);
+    // The same from the pad's axis: a row marked wholeOnPadY then writes its value again as a
+    // whole number, which the change notification stores too.
+    void SetFromPadPosition(int position, PadAxis padAxis);
     // The trackbar was moved by the user.
     void OnTrackbarMoved() { SetFromPosition(TrackbarPosition()); }
 
