@@ -1,0 +1,35 @@
+#include "limiter_page.h"
+
+#include "framework/page/template_help.h"
+
+#include "limiter_page_ids.h"
+#include "limiter_params.h"
+
+namespace {
+
+using corvane::Getter;
+
+// Both bars span -40..0 dB and follow every tick, the repaint refresh included.
+const corvane::PagePart kMetersAndLight[] = {
+    corvane::LevelMeter{IDC_LIMITER_INPUT_METER, 0, 40, Getter<&ILimiterParams::GetInputLevel>},
+    corvane::LevelMeter{IDC_LIMITER_ATTENUATION_METER, 0, 40,
+                        Getter<&ILimiterParams::GetAttenuation>},
+    corvane::StateLight{IDC_LIMITER_LIGHT, Getter<&ILimiterParams::GetLimState>, 1, 2},
+};
+
+}  // namespace
+
+const corvane::PageDescription kLimiterPage = {
+    .rowCount = 3,
+    .rows = {{"Ceiling         dB", "%.1f", {-96.0f, 0.0f}, corvane::kTemplateRowIds[0]},
+             {"Volume       dB", "%.1f", {-36.0f, 36.0f}, corvane::kTemplateRowIds[1]},
+             {"Release     ms", "%.1f", {0.0f, 1000.0f}, corvane::kTemplateRowIds[3]}},
+    .axisImages = {IDB_LIMITER_AXIS_NONE, IDB_LIMITER_AXIS_X, IDB_LIMITER_AXIS_Y},
+    .timerPeriodMs = 100,
+    .padVertical = corvane::PadVertical::kFromTop,
+    // The table names the template's four rows, so the third row's ids have entries that no
+    // control carries; the meters and the light open context 1.
+    .help = {corvane::kTemplateHelp<4>.data(), 1, "LIMITER.HLP"},
+    .bindParams = corvane::QueryBoundParams<ILimiterParams, IID_ILimiterParams, kLimiterRows>,
+    .parts = kMetersAndLight,
+};
