@@ -6,7 +6,6 @@
 #include "highcut_params.h"
 #include "highcut_presets.h"
 
-
 struct HighcutIdentity {
     using Params = IHighcutParams;
     using Dsp = corvane::highcut::HighcutDsp;

@@ -6,7 +6,6 @@
 #include "isolator_params.h"
 #include "isolator_presets.h"
 
-
 struct IsolatorIdentity {
     using Params = IIsolatorParams;
     using Dsp = corvane::isolator::IsolatorDsp;

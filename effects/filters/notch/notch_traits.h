@@ -6,7 +6,6 @@
 #include "notch_params.h"
 #include "notch_presets.h"
 
-
 struct NotchIdentity {
     using Params = INotchParams;
     using Dsp = corvane::notch::NotchDsp;

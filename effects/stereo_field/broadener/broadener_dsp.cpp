@@ -5,9 +5,6 @@
 namespace corvane::broadener {
 namespace {
 
-constexpr int kConstructionRate = 44100;
-constexpr float kConstructionCutoffHz = 600.0f;
-
 class BroadenerKernel {
   public:
     BroadenerKernel(const BroadenerState& state, const BroadenerControls& controls)
@@ -31,7 +28,7 @@ class BroadenerKernel {
     // a non-finite one (from a stream) holds the level where it stands.
     void Glide() {
         s_.highPass.Glide(s_.smoother);
-        const float target = dsp::FiniteOr(controls_.sideLevelTarget.Load(), s_.sideLevel);
+        const float target = dsp::FiniteOr(controls_.sideLevelTarget(), s_.sideLevel);
         s_.sideLevel = s_.smoother.Glide(s_.sideLevel, target);
     }
 
@@ -42,19 +39,16 @@ class BroadenerKernel {
 }  // namespace
 
 BroadenerDsp::BroadenerDsp() noexcept {
-    state_.highPass.target = dsp::ButterworthCutBelow(kConstructionCutoffHz, kConstructionRate);
-    ResetState();
+    BeginBuffer();
+    Reset();
 }
 
-void BroadenerDsp::ResetState() noexcept {
+void BroadenerDsp::Reset() noexcept {
     state_.highPass.Reset();
     state_.smoother.countdown = 0;
 }
 
-void BroadenerDsp::UpdateCoefficients(int sampleRate) noexcept {
-    state_.highPass.target =
-        dsp::ButterworthCutBelow(controls_.cutoffWorking.Load() * 6000.0f, sampleRate);
-}
+void BroadenerDsp::BeginBuffer() noexcept { state_.highPass.target = controls_.highPassTarget(); }
 
 void BroadenerDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                            double gainR) noexcept {

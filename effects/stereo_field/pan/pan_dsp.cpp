@@ -34,13 +34,11 @@ class PanKernel {
 
 }  // namespace
 
-void PanDsp::SetPan(float pan) noexcept { controls_.panTarget.Store(pan * 0.005f + 0.5f); }
+void PanControls::SetPan(float pan) noexcept { panTarget.Store(pan * 0.005f + 0.5f); }
 
-void PanDsp::SetVolume(float db) noexcept {
-    controls_.volumeTarget.Store(std::pow(10.0f, db * 0.05f));
-}
+void PanControls::SetVolume(float db) noexcept { volumeTarget.Store(std::pow(10.0f, db * 0.05f)); }
 
-void PanDsp::ResetState() noexcept {
+void PanDsp::Reset() noexcept {
     state_.pan = dsp::FiniteOr(controls_.panTarget.Load(), state_.pan);
     state_.volume = dsp::FiniteOr(controls_.volumeTarget.Load(), state_.volume);
     state_.smoother.countdown = 0;

@@ -65,31 +65,32 @@ MatrixWeights MatrixTargets(float centerPosDegrees, float sideVolumeDb) noexcept
     return {std::pow(10.0f, sideVolumeDb * 0.05f), std::cos(theta), std::sin(theta)};
 }
 
-SumDiffDsp::SumDiffDsp() noexcept {
-    Retarget();
-    ResetState();
-}
-
-void SumDiffDsp::SetCenterPos(float degrees) noexcept {
+void SumDiffControls::SetCenterPos(float degrees) noexcept {
     centerPos_ = degrees;
     Retarget();
 }
 
-void SumDiffDsp::SetSideVolume(float db) noexcept {
+void SumDiffControls::SetSideVolume(float db) noexcept {
     sideVolume_ = db;
     Retarget();
 }
 
-void SumDiffDsp::SetSmoothing(float frames) noexcept {
-    controls_.period.Store(dsp::SmoothingPeriod(frames));
+void SumDiffControls::SetSmoothing(float frames) noexcept {
+    period.Store(dsp::SmoothingPeriod(frames));
 }
 
-MatrixWeights SumDiffDsp::targets() const noexcept {
-    return {controls_.sideGainTarget.Load(), controls_.cosineTarget.Load(),
-            controls_.sineTarget.Load()};
+MatrixWeights SumDiffControls::targets() const noexcept {
+    return {sideGainTarget.Load(), cosineTarget.Load(), sineTarget.Load()};
 }
 
-void SumDiffDsp::ResetState() noexcept {
+void SumDiffControls::Retarget() noexcept {
+    const MatrixWeights t = MatrixTargets(centerPos_, sideVolume_);
+    sideGainTarget.Store(t.sideGain);
+    cosineTarget.Store(t.cosine);
+    sineTarget.Store(t.sine);
+}
+
+void SumDiffDsp::Reset() noexcept {
     state_.smoothed = HeldTargets(controls_, state_.smoothed);
     state_.smoother.countdown = 0;
 }
@@ -99,13 +100,6 @@ void SumDiffDsp::Process(void* data, long length, dsp::PcmLayout layout, double 
     SumDiffKernel kernel(state_, controls_);
     dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
     state_ = kernel.state();
-}
-
-void SumDiffDsp::Retarget() noexcept {
-    const MatrixWeights t = MatrixTargets(centerPos_, sideVolume_);
-    controls_.sideGainTarget.Store(t.sideGain);
-    controls_.cosineTarget.Store(t.cosine);
-    controls_.sineTarget.Store(t.sine);
 }
 
 }  // namespace corvane::sumdiff
