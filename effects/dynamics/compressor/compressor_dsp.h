@@ -6,8 +6,11 @@
 // the output levels follow at the output. The output lags the input by 512 frames.
 #pragma once
 
+#include <array>
+
 #include "block_dynamics_effect.h"
 #include "dsp/block_gain_law.h"
+#include "dsp/construction_rate.h"
 #include "dsp/shared_word.h"
 #include "time_coefficient.h"
 
@@ -35,11 +38,11 @@ class CompressorControls {
     SharedFloat threshold{1.0f};
     SharedFloat inverseRatio{1.0f};
     SharedFloat makeUp{1.0f};
-    dynamics::BlockTimeCoefficient attack{10.0f, 44100};
-    dynamics::BlockTimeCoefficient release{10.0f, 44100};
+    dynamics::BlockTimeCoefficient attack{10.0f, dsp::kConstructionRate};
+    dynamics::BlockTimeCoefficient release{10.0f, dsp::kConstructionRate};
 
   private:
-    int sampleRate_ = 44100;
+    int sampleRate_ = dsp::kConstructionRate;
 };
 
 // The gain law: the threshold, inverse ratio and make-up as the buffer started, the coefficients
@@ -68,6 +71,12 @@ class CompressorLaw {
 
 class CompressorDsp : public dynamics::BlockDynamicsEffect<CompressorControls, CompressorLaw> {
   public:
+    // The value setters of the rows, in row order (Ratio, Threshold, Attack, Release, Gain).
+    static constexpr std::array<void (CompressorControls::*)(float) noexcept, 5> kRowSetters = {
+        &CompressorControls::SetRatio, &CompressorControls::SetThreshold,
+        &CompressorControls::SetAttack, &CompressorControls::SetRelease,
+        &CompressorControls::SetGain};
+
     // 20 log10(envelope B) + 40 and 20 log10(gain B) + 40.
     float InputLevel() const noexcept;
     float Attenuation() const noexcept;

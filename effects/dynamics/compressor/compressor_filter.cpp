@@ -24,25 +24,4 @@ STDMETHODIMP CompressorFilter::GetCompState(int* state) {
     return S_OK;
 }
 
-void CompressorFilter::OnValueSet(int row, float value) {
-    auto& controls = dsp_.controls();
-    switch (row) {
-        case kRatioRow:
-            controls.SetRatio(value);
-            break;
-        case kThresholdRow:
-            controls.SetThreshold(value);
-            break;
-        case kAttackRow:
-            controls.SetAttack(value);
-            break;
-        case kReleaseRow:
-            controls.SetRelease(value);
-            break;
-        case kGainRow:
-            controls.SetGain(value);
-            break;
-    }
-}
-
 CORVANE_PLUGIN_MODULE(CompressorFilter, CompressorTraits, kCreateCompressorPage);

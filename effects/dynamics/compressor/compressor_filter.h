@@ -26,9 +26,4 @@ class CompressorFilter final : public corvane::EffectFilter<CompressorTraits> {
     CORVANE_IMPLEMENT_ROW(Release, kReleaseRow)
     CORVANE_IMPLEMENT_ROW(Ratio, kRatioRow)
     CORVANE_IMPLEMENT_ROW(Gain, kGainRow)
-
-  private:
-    void OnValueSet(int row, float value) override;
-    void ResetState() override { dsp_.Reset(); }
-    void OnSampleRateChanged() override { dsp_.Prepare(format_.sampleRate.Load()); }
 };

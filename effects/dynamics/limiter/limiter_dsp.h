@@ -7,8 +7,11 @@
 // input by 512 frames.
 #pragma once
 
+#include <array>
+
 #include "block_dynamics_effect.h"
 #include "dsp/block_gain_law.h"
+#include "dsp/construction_rate.h"
 #include "dsp/shared_word.h"
 #include "time_coefficient.h"
 
@@ -30,10 +33,10 @@ class LimiterControls {
     // Until a setter runs: V = C = 1 and a 10 ms release.
     SharedFloat ceiling{1.0f};
     SharedFloat volume{1.0f};
-    dynamics::BlockTimeCoefficient release{10.0f, 44100};
+    dynamics::BlockTimeCoefficient release{10.0f, dsp::kConstructionRate};
 
   private:
-    int sampleRate_ = 44100;
+    int sampleRate_ = dsp::kConstructionRate;
 };
 
 // The gain law: C and V as the buffer started, r read at each completion. The limiting state it
@@ -59,6 +62,10 @@ class LimiterLaw {
 
 class LimiterDsp : public dynamics::BlockDynamicsEffect<LimiterControls, LimiterLaw> {
   public:
+    // The value setters of the rows, in row order (Ceiling, Volume, Release).
+    static constexpr std::array<void (LimiterControls::*)(float) noexcept, 3> kRowSetters = {
+        &LimiterControls::SetCeiling, &LimiterControls::SetVolume, &LimiterControls::SetRelease};
+
     // The meters' bar positions: 0..40 on the page, -40..0 dB.
     int InputLevel() const noexcept;
     int Attenuation() const noexcept;

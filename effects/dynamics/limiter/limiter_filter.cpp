@@ -24,19 +24,4 @@ STDMETHODIMP LimiterFilter::GetLimState(int* state) {
     return S_OK;
 }
 
-void LimiterFilter::OnValueSet(int row, float value) {
-    auto& controls = dsp_.controls();
-    switch (row) {
-        case kCeilingRow:
-            controls.SetCeiling(value);
-            break;
-        case kVolumeRow:
-            controls.SetVolume(value);
-            break;
-        case kReleaseRow:
-            controls.SetRelease(value);
-            break;
-    }
-}
-
 CORVANE_PLUGIN_MODULE(LimiterFilter, LimiterTraits, kCreateLimiterPage);

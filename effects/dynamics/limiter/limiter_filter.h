@@ -23,9 +23,4 @@ class LimiterFilter final : public corvane::EffectFilter<LimiterTraits> {
     CORVANE_IMPLEMENT_ROW(Volume, kVolumeRow)
     CORVANE_IMPLEMENT_ROW(Release, kReleaseRow)
     CORVANE_IMPLEMENT_ROW(Ceiling, kCeilingRow)
-
-  private:
-    void OnValueSet(int row, float value) override;
-    void ResetState() override { dsp_.Reset(); }
-    void OnSampleRateChanged() override { dsp_.Prepare(format_.sampleRate.Load()); }
 };

@@ -10,8 +10,10 @@
 // the two level gains. The meter and the light read published().
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "dsp/construction_rate.h"
 #include "dsp/control_smoother.h"
 #include "dsp/pcm_frame_loop.h"
 #include "dsp/shared_word.h"
@@ -33,9 +35,9 @@ class SquelchControls {
 
     // The default block's values at 44100 Hz: -96 dB, 10 ms, 20 ms.
     SharedFloat thresholdTarget;
-    dynamics::SampleTimeCoefficient attackTarget{10.0f, 44100};
-    dynamics::SampleTimeCoefficient releaseTarget{20.0f, 44100};
-    SharedInt sampleRate{44100};
+    dynamics::SampleTimeCoefficient attackTarget{10.0f, dsp::kConstructionRate};
+    dynamics::SampleTimeCoefficient releaseTarget{20.0f, dsp::kConstructionRate};
+    SharedInt sampleRate{dsp::kConstructionRate};
 
     SquelchControls() noexcept { SetThreshold(-96.0f); }
 };
@@ -64,6 +66,10 @@ struct SquelchPublished {
 
 class SquelchDsp {
   public:
+    // The value setters of the rows, in row order (Threshold, Attack, Release).
+    static constexpr std::array<void (SquelchControls::*)(float) noexcept, 3> kRowSetters = {
+        &SquelchControls::SetThreshold, &SquelchControls::SetAttack, &SquelchControls::SetRelease};
+
     SquelchDsp() noexcept;
 
     SquelchControls& controls() noexcept { return controls_; }

@@ -17,19 +17,4 @@ STDMETHODIMP SquelchFilter::GetGateState(int* state) {
     return S_OK;
 }
 
-void SquelchFilter::OnValueSet(int row, float value) {
-    auto& controls = dsp_.controls();
-    switch (row) {
-        case kThresholdRow:
-            controls.SetThreshold(value);
-            break;
-        case kAttackRow:
-            controls.SetAttack(value);
-            break;
-        case kReleaseRow:
-            controls.SetRelease(value);
-            break;
-    }
-}
-
 CORVANE_PLUGIN_MODULE(SquelchFilter, SquelchTraits, kCreateSquelchPage);

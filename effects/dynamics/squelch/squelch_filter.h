@@ -22,9 +22,4 @@ class SquelchFilter final : public corvane::EffectFilter<SquelchTraits> {
     CORVANE_IMPLEMENT_ROW(Threshold, kThresholdRow)
     CORVANE_IMPLEMENT_ROW(Attack, kAttackRow)
     CORVANE_IMPLEMENT_ROW(Release, kReleaseRow)
-
-  private:
-    void OnValueSet(int row, float value) override;
-    void ResetState() override { dsp_.Reset(); }
-    void OnSampleRateChanged() override { dsp_.Prepare(format_.sampleRate.Load()); }
 };
