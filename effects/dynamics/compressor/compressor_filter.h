@@ -1,5 +1,5 @@
 // The compressor filter: the framework's EffectFilter with the compressor's rows in its slot
-// order, its meters and state, setter side effects and processing.
+// order, its meters and state and processing.
 #pragma once
 
 #include "compressor_dsp.h"
@@ -18,12 +18,18 @@ class CompressorFilter final : public corvane::EffectFilter<CompressorTraits> {
     STDMETHODIMP SetPadAxes(int ratio, int threshold, int attack, int release, int gain) override {
         return SetPadAxesImpl({ratio, threshold, attack, release, gain});
     }
-    STDMETHODIMP GetInputLevel(float* level) override;
-    STDMETHODIMP GetAttenuation(float* level) override;
-    STDMETHODIMP GetCompState(int* state) override;
-    CORVANE_IMPLEMENT_ROW(Threshold, kThresholdRow)
-    CORVANE_IMPLEMENT_ROW(Attack, kAttackRow)
-    CORVANE_IMPLEMENT_ROW(Release, kReleaseRow)
-    CORVANE_IMPLEMENT_ROW(Ratio, kRatioRow)
-    CORVANE_IMPLEMENT_ROW(Gain, kGainRow)
+    STDMETHODIMP GetInputLevel(float* level) override {
+        return ReadUnderLock(level, [&] { return dsp_.InputLevel(); });
+    }
+    STDMETHODIMP GetAttenuation(float* level) override {
+        return ReadUnderLock(level, [&] { return dsp_.Attenuation(); });
+    }
+    STDMETHODIMP GetCompState(int* state) override {
+        return ReadUnderLock(state, [&] { return dsp_.published().state.Load(); });
+    }
+    CORVANE_IMPLEMENT_ROW(Threshold, CompressorRow::kThreshold)
+    CORVANE_IMPLEMENT_ROW(Attack, CompressorRow::kAttack)
+    CORVANE_IMPLEMENT_ROW(Release, CompressorRow::kRelease)
+    CORVANE_IMPLEMENT_ROW(Ratio, CompressorRow::kRatio)
+    CORVANE_IMPLEMENT_ROW(Gain, CompressorRow::kGain)
 };

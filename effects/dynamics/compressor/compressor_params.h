@@ -15,4 +15,7 @@ inline constexpr std::array<corvane::RowMethods<ICompressorParams>, 5> kCompress
     CORVANE_ROW_METHODS(ICompressorParams, Gain),
 };
 
-enum CompressorRow { kRatioRow, kThresholdRow, kAttackRow, kReleaseRow, kGainRow };
+// Row indices, in row (block) order.
+struct CompressorRow {
+    enum : int { kRatio, kThreshold, kAttack, kRelease, kGain };
+};

@@ -28,6 +28,7 @@ struct CompressorTraits {
     static constexpr const CompressorBlock& kDefaults = kCompressorDefaults;
     static inline const corvane::PresetTable<CompressorBlock>& kPresets = kCompressorPresets;
     static constexpr bool kPadAxesMarkDirty = false;
-    static constexpr std::array<int, 5> kApplyOrder = {kThresholdRow, kRatioRow, kAttackRow,
-                                                       kReleaseRow, kGainRow};
+    static constexpr std::array<int, 5> kApplyOrder = {
+        CompressorRow::kThreshold, CompressorRow::kRatio, CompressorRow::kAttack,
+        CompressorRow::kRelease, CompressorRow::kGain};
 };

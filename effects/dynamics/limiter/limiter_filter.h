@@ -1,5 +1,5 @@
 // The limiter filter: the framework's EffectFilter with the limiter's rows in its slot order,
-// its meters and state, setter side effects and processing.
+// its meters and state and processing.
 #pragma once
 
 #include "framework/effect_filter.h"
@@ -17,10 +17,16 @@ class LimiterFilter final : public corvane::EffectFilter<LimiterTraits> {
     STDMETHODIMP SetPadAxes(int ceiling, int volume, int release) override {
         return SetPadAxesImpl({ceiling, volume, release});
     }
-    STDMETHODIMP GetInputLevel(int* level) override;
-    STDMETHODIMP GetAttenuation(int* level) override;
-    STDMETHODIMP GetLimState(int* state) override;
-    CORVANE_IMPLEMENT_ROW(Volume, kVolumeRow)
-    CORVANE_IMPLEMENT_ROW(Release, kReleaseRow)
-    CORVANE_IMPLEMENT_ROW(Ceiling, kCeilingRow)
+    STDMETHODIMP GetInputLevel(int* level) override {
+        return ReadUnderLock(level, [&] { return dsp_.InputLevel(); });
+    }
+    STDMETHODIMP GetAttenuation(int* level) override {
+        return ReadUnderLock(level, [&] { return dsp_.Attenuation(); });
+    }
+    STDMETHODIMP GetLimState(int* state) override {
+        return ReadUnderLock(state, [&] { return dsp_.published().state.Load(); });
+    }
+    CORVANE_IMPLEMENT_ROW(Volume, LimiterRow::kVolume)
+    CORVANE_IMPLEMENT_ROW(Release, LimiterRow::kRelease)
+    CORVANE_IMPLEMENT_ROW(Ceiling, LimiterRow::kCeiling)
 };

@@ -13,4 +13,7 @@ inline constexpr std::array<corvane::RowMethods<ILimiterParams>, 3> kLimiterRows
     CORVANE_ROW_METHODS(ILimiterParams, Release),
 };
 
-enum LimiterRow { kCeilingRow, kVolumeRow, kReleaseRow };
+// Row indices, in row (block) order.
+struct LimiterRow {
+    enum : int { kCeiling, kVolume, kRelease };
+};

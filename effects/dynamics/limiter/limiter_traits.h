@@ -28,5 +28,6 @@ struct LimiterTraits {
     static constexpr const LimiterBlock& kDefaults = kLimiterDefaults;
     static inline const corvane::PresetTable<LimiterBlock>& kPresets = kLimiterPresets;
     static constexpr bool kPadAxesMarkDirty = false;
-    static constexpr std::array<int, 3> kApplyOrder = {kCeilingRow, kVolumeRow, kReleaseRow};
+    static constexpr std::array<int, 3> kApplyOrder = {LimiterRow::kCeiling, LimiterRow::kVolume,
+                                                       LimiterRow::kRelease};
 };

@@ -1,5 +1,5 @@
 // The noise gate filter: the framework's EffectFilter with the gate's rows, its meter and
-// state, setter side effects and processing.
+// state and processing.
 #pragma once
 
 #include "framework/effect_filter.h"
@@ -17,9 +17,13 @@ class SquelchFilter final : public corvane::EffectFilter<SquelchTraits> {
     STDMETHODIMP SetPadAxes(int threshold, int attack, int release) override {
         return SetPadAxesImpl({threshold, attack, release});
     }
-    STDMETHODIMP GetInputLevel(int* level) override;
-    STDMETHODIMP GetGateState(int* state) override;
-    CORVANE_IMPLEMENT_ROW(Threshold, kThresholdRow)
-    CORVANE_IMPLEMENT_ROW(Attack, kAttackRow)
-    CORVANE_IMPLEMENT_ROW(Release, kReleaseRow)
+    STDMETHODIMP GetInputLevel(int* level) override {
+        return ReadUnderLock(level, [&] { return dsp_.InputLevel(); });
+    }
+    STDMETHODIMP GetGateState(int* state) override {
+        return ReadUnderLock(state, [&] { return dsp_.published().gateState.Load(); });
+    }
+    CORVANE_IMPLEMENT_ROW(Threshold, SquelchRow::kThreshold)
+    CORVANE_IMPLEMENT_ROW(Attack, SquelchRow::kAttack)
+    CORVANE_IMPLEMENT_ROW(Release, SquelchRow::kRelease)
 };

@@ -13,4 +13,7 @@ inline constexpr std::array<corvane::RowMethods<ISquelchParams>, 3> kSquelchRows
     CORVANE_ROW_METHODS(ISquelchParams, Release),
 };
 
-enum SquelchRow { kThresholdRow, kAttackRow, kReleaseRow };
+// Row indices, in row (block) order.
+struct SquelchRow {
+    enum : int { kThreshold, kAttack, kRelease };
+};
