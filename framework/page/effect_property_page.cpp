@@ -12,7 +12,9 @@ EffectPropertyPage::EffectPropertyPage(const PageDescription& description, LPUNK
     : CBasePropertyPage(L"EffectPropertyPage", outer, IDD_EFFECT_PAGE, IDS_PAGE_TITLE),
       description_(description),
       parts_(description.parts, result) {
-    for (int i = 0; i < RowCount(); ++i) rows_[i].Configure(i, description_.rows[i]);
+    for (int i = 0; i < RowCount(); ++i) {
+        rows_[i].Configure(i, description_.rows[i], (description_.wholeOnPadYRows >> i) & 1u);
+    }
 }
 
 EffectPropertyPage::~EffectPropertyPage() {

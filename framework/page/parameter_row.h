@@ -17,10 +17,9 @@ class ParameterRow {
   public:
     enum class Control { kNone, kAxisCycle, kLowEdit, kHighEdit, kValueEdit };
 
-    void Configure(int index, const RowDescription& description) {
-        index_ = index;
-        description_ = &description;
-    }
+    // The row at `index` of the page, as its row table describes it.
+    // `wholeOnPadY`: the pad's Y axis leaves the value at whole units.
+    void Configure(int index, const ParamRow& description, bool wholeOnPadY = false);
     // Fetches the row's controls, writes the label and sets the trackbar's range.
     void Attach(HWND dialog, int sliderMinimum);
 
@@ -42,7 +41,7 @@ class ParameterRow {
     // Sets the value from a trackbar position and writes it into the value edit, whose change
     // notification stores it.
     void SetFromPosition(int position);
-    // The same from the pad's axis: a row marked wholeOnPadY then writes its value again as a
+    // The same from the pad's axis: a row configured wholeOnPadY then writes its value again as a
     // whole number, which the change notification stores too.
     void SetFromPadPosition(int position, PadAxis padAxis);
     // The trackbar was moved by the user.
@@ -66,7 +65,9 @@ class ParameterRow {
     void MoveTrackbar() const;
 
     int index_ = 0;
-    const RowDescription* description_ = nullptr;
+    const ParamRow* description_ = nullptr;
+    bool wholeOnPadY_ = false;
+    RowControlIds ids_ = {};
     HWND axisButton_ = nullptr;
     HWND lowEdit_ = nullptr;
     HWND trackbar_ = nullptr;

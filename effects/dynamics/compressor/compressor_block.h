@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "framework/param_block.h"
+#include "compressor_rows.h"
 
 struct CompressorBlock {
     corvane::ParamTriple ratio;
@@ -21,18 +22,7 @@ struct CompressorBlock {
 };
 
 inline constexpr corvane::BlockLayout kCompressorLayout = corvane::TripleBlockLayout(5);
-static_assert(sizeof(CompressorBlock) == 96 && kCompressorLayout.size == 96);
-static_assert(offsetof(CompressorBlock, padAxes) == kCompressorLayout.axis[0]);
-static_assert(offsetof(CompressorBlock, outputLevelL) == kCompressorLayout.levelL);
-static_assert(offsetof(CompressorBlock, padY) == kCompressorLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(CompressorBlock, kCompressorLayout, 96);
 
-inline constexpr CompressorBlock kCompressorDefaults = {{1.0f, 20.0f, 100.0f},
-                                                        {-36.0f, -10.0f, 0.0f},
-                                                        {0.0f, 10.0f, 1000.0f},
-                                                        {0.0f, 10.0f, 1000.0f},
-                                                        {0.0f, 0.0f, 36.0f},
-                                                        {0, 0, 0, 0, 0},
-                                                        0.0f,
-                                                        0.0f,
-                                                        200,
-                                                        120};
+inline constexpr CompressorBlock kCompressorDefaults =
+    corvane::DefaultBlock<CompressorBlock>(kCompressorRowTable);

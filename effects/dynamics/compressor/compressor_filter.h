@@ -11,13 +11,6 @@ class CompressorFilter final : public corvane::EffectFilter<CompressorTraits> {
   public:
     CompressorFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* ratio, int* threshold, int* attack, int* release,
-                            int* gain) override {
-        return GetPadAxesImpl({ratio, threshold, attack, release, gain});
-    }
-    STDMETHODIMP SetPadAxes(int ratio, int threshold, int attack, int release, int gain) override {
-        return SetPadAxesImpl({ratio, threshold, attack, release, gain});
-    }
     STDMETHODIMP GetInputLevel(float* level) override {
         return ReadUnderLock(level, [&] { return dsp_.InputLevel(); });
     }

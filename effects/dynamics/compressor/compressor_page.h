@@ -29,40 +29,10 @@ inline constexpr HelpContextPair kHelp[] = {
     {1044, 24}, {1047, 25}, {1048, 26}, {1056, 30}, {0, 0},
 };
 
-constexpr RowControlIds WithAxis(RowControlIds ids, int axisButton) {
-    ids.axisButton = axisButton;
-    return ids;
-}
-
 }  // namespace corvane::compressor_page
 
 inline constexpr corvane::PageDescription kCompressorPage = {
-    .rowCount = 5,
-    .rows = {{"Ratio         X:1",
-              "%.1f",
-              {1.0f, 10000.0f},
-              corvane::compressor_page::WithAxis(corvane::kTemplateRowIds[0],
-                                                 IDC_COMPRESSOR_ROW1_AXIS)},
-             {"Threshold    dB",
-              "%.1f",
-              {-90.0f, 0.0f},
-              corvane::compressor_page::WithAxis(corvane::kTemplateRowIds[1],
-                                                 IDC_COMPRESSOR_ROW2_AXIS)},
-             {"Attack        ms",
-              "%.1f",
-              {0.0f, 1000.0f},
-              corvane::compressor_page::WithAxis(corvane::kTemplateRowIds[2],
-                                                 IDC_COMPRESSOR_ROW3_AXIS)},
-             {"Release     ms",
-              "%.1f",
-              {0.0f, 1000.0f},
-              corvane::compressor_page::WithAxis(corvane::kTemplateRowIds[3],
-                                                 IDC_COMPRESSOR_ROW4_AXIS)},
-             {"Gain           dB",
-              "%.1f",
-              {-36.0f, 36.0f},
-              {IDC_COMPRESSOR_ROW5_LABEL, IDC_COMPRESSOR_ROW5_AXIS, IDC_COMPRESSOR_ROW5_LOW,
-               IDC_COMPRESSOR_ROW5_SLIDER, IDC_COMPRESSOR_ROW5_HIGH, IDC_COMPRESSOR_ROW5_VALUE}}},
+    .rows = kCompressorRowTable,
     .rightFader = {IDC_COMPRESSOR_FADER_R, IDC_COMPRESSOR_LEVEL_R, IDC_COMPRESSOR_ZERO_DB_R},
     .axisImages = {IDB_COMPRESSOR_AXIS_NONE, IDB_COMPRESSOR_AXIS_X, IDB_COMPRESSOR_AXIS_Y},
     .timerPeriodMs = 100,

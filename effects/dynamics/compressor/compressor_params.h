@@ -6,14 +6,10 @@
 
 #include "corvane/icompressor_params.h"
 #include "framework/params_binding.h"
+#include "compressor_rows.h"
 
-inline constexpr std::array<corvane::RowMethods<ICompressorParams>, 5> kCompressorRows = {
-    CORVANE_ROW_METHODS(ICompressorParams, Ratio),
-    CORVANE_ROW_METHODS(ICompressorParams, Threshold),
-    CORVANE_ROW_METHODS(ICompressorParams, Attack),
-    CORVANE_ROW_METHODS(ICompressorParams, Release),
-    CORVANE_ROW_METHODS(ICompressorParams, Gain),
-};
+inline constexpr auto kCompressorRows =
+    CORVANE_ROW_BINDING(ICompressorParams, CORVANE_COMPRESSOR_ROWS);
 
 // Row indices, in row (block) order.
 struct CompressorRow {

@@ -7,7 +7,7 @@ using corvane::ParamTriple;
 // Every preset has its pad axes off, both levels at 0 dB and the marker at 200, 120.
 constexpr CompressorBlock Preset(ParamTriple ratio, ParamTriple threshold, ParamTriple attack,
                                  ParamTriple release, ParamTriple gain) {
-    return {ratio, threshold, attack, release, gain, {0, 0, 0, 0, 0}, 0.0f, 0.0f, 200, 120};
+    return corvane::FactoryBlock<CompressorBlock>({ratio, threshold, attack, release, gain});
 }
 
 const corvane::PresetRecord<CompressorBlock> kRecords[] = {

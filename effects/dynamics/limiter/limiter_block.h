@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/param_block.h"
+#include "limiter_rows.h"
 
 struct LimiterBlock {
     corvane::ParamTriple ceiling;
@@ -18,16 +19,7 @@ struct LimiterBlock {
 };
 
 inline constexpr corvane::BlockLayout kLimiterLayout = corvane::TripleBlockLayout(3);
-static_assert(sizeof(LimiterBlock) == 64 && kLimiterLayout.size == 64);
-static_assert(offsetof(LimiterBlock, padAxes) == kLimiterLayout.axis[0]);
-static_assert(offsetof(LimiterBlock, outputLevelL) == kLimiterLayout.levelL);
-static_assert(offsetof(LimiterBlock, padY) == kLimiterLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(LimiterBlock, kLimiterLayout, 64);
 
-inline constexpr LimiterBlock kLimiterDefaults = {{-96.0f, 0.0f, 0.0f},
-                                                  {-96.0f, 0.0f, 0.0f},
-                                                  {0.0f, 10.0f, 1000.0f},
-                                                  {0, 0, 0},
-                                                  0.0f,
-                                                  0.0f,
-                                                  200,
-                                                  120};
+inline constexpr LimiterBlock kLimiterDefaults =
+    corvane::DefaultBlock<LimiterBlock>(kLimiterRowTable);

@@ -11,12 +11,6 @@ class LimiterFilter final : public corvane::EffectFilter<LimiterTraits> {
   public:
     LimiterFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* ceiling, int* volume, int* release) override {
-        return GetPadAxesImpl({ceiling, volume, release});
-    }
-    STDMETHODIMP SetPadAxes(int ceiling, int volume, int release) override {
-        return SetPadAxesImpl({ceiling, volume, release});
-    }
     STDMETHODIMP GetInputLevel(int* level) override {
         return ReadUnderLock(level, [&] { return dsp_.InputLevel(); });
     }

@@ -22,10 +22,7 @@ inline constexpr PagePart kMetersAndLight[] = {
 }  // namespace corvane::limiter_page
 
 inline constexpr corvane::PageDescription kLimiterPage = {
-    .rowCount = 3,
-    .rows = {{"Ceiling         dB", "%.1f", {-96.0f, 0.0f}, corvane::kTemplateRowIds[0]},
-             {"Volume       dB", "%.1f", {-36.0f, 36.0f}, corvane::kTemplateRowIds[1]},
-             {"Release     ms", "%.1f", {0.0f, 1000.0f}, corvane::kTemplateRowIds[3]}},
+    .rows = kLimiterRowTable,
     .axisImages = {IDB_LIMITER_AXIS_NONE, IDB_LIMITER_AXIS_X, IDB_LIMITER_AXIS_Y},
     .timerPeriodMs = 100,
     .padVertical = corvane::PadVertical::kFromTop,

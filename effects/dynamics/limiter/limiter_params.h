@@ -6,12 +6,9 @@
 
 #include "corvane/ilimiter_params.h"
 #include "framework/params_binding.h"
+#include "limiter_rows.h"
 
-inline constexpr std::array<corvane::RowMethods<ILimiterParams>, 3> kLimiterRows = {
-    CORVANE_ROW_METHODS(ILimiterParams, Ceiling),
-    CORVANE_ROW_METHODS(ILimiterParams, Volume),
-    CORVANE_ROW_METHODS(ILimiterParams, Release),
-};
+inline constexpr auto kLimiterRows = CORVANE_ROW_BINDING(ILimiterParams, CORVANE_LIMITER_ROWS);
 
 // Row indices, in row (block) order.
 struct LimiterRow {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/param_block.h"
+#include "squelch_rows.h"
 
 struct SquelchBlock {
     corvane::ParamTriple threshold;
@@ -18,16 +19,7 @@ struct SquelchBlock {
 };
 
 inline constexpr corvane::BlockLayout kSquelchLayout = corvane::TripleBlockLayout(3);
-static_assert(sizeof(SquelchBlock) == 64 && kSquelchLayout.size == 64);
-static_assert(offsetof(SquelchBlock, padAxes) == kSquelchLayout.axis[0]);
-static_assert(offsetof(SquelchBlock, outputLevelL) == kSquelchLayout.levelL);
-static_assert(offsetof(SquelchBlock, padY) == kSquelchLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(SquelchBlock, kSquelchLayout, 64);
 
-inline constexpr SquelchBlock kSquelchDefaults = {{-96.0f, -96.0f, 0.0f},
-                                                  {0.0f, 10.0f, 1000.0f},
-                                                  {0.0f, 20.0f, 1000.0f},
-                                                  {0, 0, 0},
-                                                  0.0f,
-                                                  0.0f,
-                                                  200,
-                                                  120};
+inline constexpr SquelchBlock kSquelchDefaults =
+    corvane::DefaultBlock<SquelchBlock>(kSquelchRowTable);

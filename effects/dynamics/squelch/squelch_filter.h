@@ -11,12 +11,6 @@ class SquelchFilter final : public corvane::EffectFilter<SquelchTraits> {
   public:
     SquelchFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* threshold, int* attack, int* release) override {
-        return GetPadAxesImpl({threshold, attack, release});
-    }
-    STDMETHODIMP SetPadAxes(int threshold, int attack, int release) override {
-        return SetPadAxesImpl({threshold, attack, release});
-    }
     STDMETHODIMP GetInputLevel(int* level) override {
         return ReadUnderLock(level, [&] { return dsp_.InputLevel(); });
     }

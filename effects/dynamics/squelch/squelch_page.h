@@ -22,12 +22,10 @@ inline constexpr PagePart kMeterAndLight[] = {
 }  // namespace corvane::squelch_page
 
 inline constexpr corvane::PageDescription kSquelchPage = {
-    .rowCount = 3,
-    // Driven by the pad's Y axis, the Threshold ends at whole decibels.
-    .rows = {{"Threshold    dB", "%.1f", {-96.0f, 0.0f}, corvane::kTemplateRowIds[0], true},
-             {"Attack         ms", "%.1f", {0.0f, 1000.0f}, corvane::kTemplateRowIds[1]},
-             {"Release     ms", "%.1f", {0.0f, 1000.0f}, corvane::kTemplateRowIds[2]}},
+    .rows = kSquelchRowTable,
     .timerPeriodMs = 100,
+    // Driven by the pad's Y axis, the Threshold ends at whole decibels.
+    .wholeOnPadYRows = 1u << SquelchRow::kThreshold,
     // The meter and the light have no entry and open context 2.
     .help = {corvane::kTemplateHelp<3>.data(), 2, "SQUELCH.HLP"},
     .bindParams = corvane::QueryBoundParams<ISquelchParams, IID_ISquelchParams, kSquelchRows>,

@@ -6,12 +6,9 @@
 
 #include "corvane/isquelch_params.h"
 #include "framework/params_binding.h"
+#include "squelch_rows.h"
 
-inline constexpr std::array<corvane::RowMethods<ISquelchParams>, 3> kSquelchRows = {
-    CORVANE_ROW_METHODS(ISquelchParams, Threshold),
-    CORVANE_ROW_METHODS(ISquelchParams, Attack),
-    CORVANE_ROW_METHODS(ISquelchParams, Release),
-};
+inline constexpr auto kSquelchRows = CORVANE_ROW_BINDING(ISquelchParams, CORVANE_SQUELCH_ROWS);
 
 // Row indices, in row (block) order.
 struct SquelchRow {

@@ -6,7 +6,7 @@ using corvane::ParamTriple;
 
 // Every preset has its pad axes off, both levels at 0 dB and the marker at 200, 120.
 constexpr SquelchBlock Preset(ParamTriple threshold, ParamTriple attack, ParamTriple release) {
-    return {threshold, attack, release, {0, 0, 0}, 0.0f, 0.0f, 200, 120};
+    return corvane::FactoryBlock<SquelchBlock>({threshold, attack, release});
 }
 
 const corvane::PresetRecord<SquelchBlock> kRecords[] = {

@@ -25,8 +25,12 @@
 #include "broadener_presets.h"
 #include "compressor_dsp.h"
 #include "compressor_presets.h"
+#include "crusher_dsp.h"
+#include "crusher_presets.h"
 #include "dsp/construction_rate.h"
 #include "dsp/level_gain_table.h"
+#include "freqslide_dsp.h"
+#include "freqslide_presets.h"
 #include "highcut_dsp.h"
 #include "highcut_presets.h"
 #include "isolator_dsp.h"
@@ -41,8 +45,14 @@
 #include "rumblecut_presets.h"
 #include "squelch_dsp.h"
 #include "squelch_presets.h"
+#include "sidebands_dsp.h"
+#include "sidebands_presets.h"
 #include "sumdiff_dsp.h"
 #include "sumdiff_presets.h"
+#include "transposer_dsp.h"
+#include "transposer_presets.h"
+#include "vocoder_dsp.h"
+#include "vocoder_presets.h"
 #include "widener_dsp.h"
 #include "widener_presets.h"
 
@@ -188,6 +198,11 @@ const EffectDigest kDigests[] = {
     {"compressor", [] { return DigestOf<compressor::CompressorDsp>(kCompressorLayout, kCompressorPresets); }, 0x320f0c73c243afecull},
     {"limiter", [] { return DigestOf<limiter::LimiterDsp>(kLimiterLayout, kLimiterPresets); }, 0x2b5a1d97c74964dfull},
     {"squelch", [] { return DigestOf<squelch::SquelchDsp>(kSquelchLayout, kSquelchPresets); }, 0x19eb7e4d0a3eb6c7ull},
+    {"freqslide", [] { return DigestOf<freqslide::FreqslideDsp>(kFreqslideLayout, kFreqslidePresets); }, 0xd13077020aa69087ull},
+    {"transposer", [] { return DigestOf<transposer::TransposerDsp, dsp::FineLevelGainTable>(kTransposerLayout, kTransposerPresets); }, 0xff984f10a6daf830ull},
+    {"sidebands", [] { return DigestOf<sidebands::SidebandsDsp>(kSidebandsLayout, kSidebandsPresets); }, 0x55795de20d6b10adull},
+    {"vocoder", [] { return DigestOf<vocoder::VocoderDsp>(kVocoderLayout, kVocoderPresets); }, 0xa9ffaf377b9639f6ull},
+    {"crusher", [] { return DigestOf<crusher::CrusherDsp>(kCrusherLayout, kCrusherPresets); }, 0xa8ea2f37c332553cull},
 };
 // clang-format on
 
