@@ -136,7 +136,7 @@ TEST_P(InterfaceSlotsTest, SettersMarkTheFilterDirtyAndGettersOnlyWhereTheEffect
     }
 }
 
-TEST_P(InterfaceSlotsTest, DISABLED_AGetterGivenANullPointerAnswersEPointerAndChangesNothing) {
+TEST_P(InterfaceSlotsTest, AGetterGivenANullPointerAnswersEPointerAndChangesNothing) {
     const Bytes block = ScrambledBlock();
     for (int index = 0; index < Slots().count; ++index) {
         const InterfaceSlot& slot = Slots().slots[index];
