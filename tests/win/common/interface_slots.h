@@ -26,6 +26,7 @@ enum class SlotKind {
     kSetChanged,
     kGetIntWord,  // an effect's own int at byte `index` of the block
     kSetIntWord,
+    kGetReading,  // one int or float the effect computes (a meter, a state), outside the block
 };
 
 struct InterfaceSlot {
@@ -100,6 +101,10 @@ constexpr SlotGroup TemplateTail() {
              {SlotKind::kSetChanged}},
             8};
 }
+
+// A getter of a reading the effect computes from its processing (a meter or a state light's
+// state): one pointer, no word of the block.
+constexpr SlotGroup Reading() { return {{{SlotKind::kGetReading}}, 1}; }
 
 // Getter then setter of an int the effect keeps at byte `offset` of its block.
 constexpr SlotGroup IntWord(int offset, bool getterMarksDirty = false) {

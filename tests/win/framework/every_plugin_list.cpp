@@ -8,6 +8,9 @@
 #include "effects/stereo_field/broadener/broadener_traits.h"
 #include "effects/stereo_field/pan/pan_traits.h"
 #include "effects/stereo_field/balancer/balancer_traits.h"
+#include "effects/dynamics/compressor/compressor_traits.h"
+#include "effects/dynamics/limiter/limiter_traits.h"
+#include "effects/dynamics/squelch/squelch_traits.h"
 #include "effects/filters/highcut/highcut_traits.h"
 #include "effects/filters/isolator/isolator_traits.h"
 #include "effects/filters/notch/notch_traits.h"
@@ -15,6 +18,9 @@
 #include "effects/stereo_field/sumdiff/sumdiff_traits.h"
 #include "effects/stereo_field/widener/widener_traits.h"
 #include "every_plugin_fixture.h"
+#include "dynamics/compressor_slots.h"
+#include "dynamics/limiter_slots.h"
+#include "dynamics/squelch_slots.h"
 #include "filters/biquad_slots.h"
 #include "stereo_field/balancer_slots.h"
 #include "stereo_field/broadener_slots.h"
@@ -32,6 +38,9 @@ const PluginEntry kEveryPlugin[] = {
     Entry<WidenerTraits, kWidenerSlots>("widener"),
     Entry<PanTraits, kPanSlots>("Pan"),
     Entry<BalancerTraits, kBalancerSlots>("balancer"),
+    Entry<CompressorTraits, kCompressorSlots>("Compressor"),
+    Entry<LimiterTraits, kLimiterSlots>("Limiter"),
+    Entry<SquelchTraits, kSquelchSlots>("squelch"),
 };
 const std::size_t kEveryPluginCount = std::size(kEveryPlugin);
 

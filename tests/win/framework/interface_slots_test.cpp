@@ -86,6 +86,8 @@ TEST_P(InterfaceSlotsTest, EachGetterReadsItsWordsAndWritesNothingElse) {
         if (slot.kind == SlotKind::kGetChanged) {
             EXPECT_EQ(9u, buffers.words[0][0]) << Describe(index);
             EXPECT_EQ(kSentinel, buffers.words[0][1]) << Describe(index);
+        } else if (slot.kind == SlotKind::kGetReading) {
+            EXPECT_EQ(kSentinel, buffers.words[0][1]) << Describe(index);
         } else if (slot.kind == SlotKind::kGetPadPosition) {
             EXPECT_EQ(WordAt(block, words[0]), buffers.words[0][0]) << Describe(index);
             EXPECT_EQ(WordAt(block, words[1]), buffers.words[0][1]) << Describe(index);
