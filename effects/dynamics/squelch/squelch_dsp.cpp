@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "block_dynamics_effect.h"
-#include "dsp/finite.h"
+#include "dsp/walk_buffer.h"
 #include "dynamics_meters.h"
 
 namespace corvane::squelch {
@@ -84,12 +84,11 @@ class SquelchKernel {
         return g + kOffsetGain;
     }
 
-    // A non-finite target (a NaN or infinite Threshold from a stream) holds the working value
-    // where it stands, so that one bad value cannot shut the gate for the filter's life.
+    // A non-finite threshold target (a NaN or infinite Threshold from a stream) holds the
+    // working value where it stands, so that one bad value cannot shut the gate for good.
     void Glide() noexcept {
         const auto& smoother = s_.smoother;
-        s_.threshold = smoother.Glide(
-            s_.threshold, dsp::FiniteOr(controls_.thresholdTarget.Load(), s_.threshold));
+        s_.threshold = smoother.GlideFinite(s_.threshold, controls_.thresholdTarget.Load());
         s_.attack = smoother.Glide(s_.attack, controls_.attackTarget.Load());
         s_.release = smoother.Glide(s_.release, controls_.releaseTarget.Load());
     }
@@ -134,9 +133,8 @@ void SquelchDsp::Reset() noexcept {
 
 void SquelchDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                          double gainR) noexcept {
-    SquelchKernel kernel(state_, controls_);
-    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel, {dsp::LevelPlacement::kAtOutput});
-    state_ = kernel.state();
+    dsp::WalkBuffer(state_, SquelchKernel(state_, controls_), data, length, layout, gainL, gainR,
+                    {dsp::LevelPlacement::kAtOutput});
     Publish();
 }
 
