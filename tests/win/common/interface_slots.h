@@ -26,17 +26,20 @@ enum class SlotKind {
     kSetChanged,
     kGetIntWord,  // an effect's own int at byte `index` of the block
     kSetIntWord,
-    kGetReading,  // one int or float the effect computes (a meter, a state), outside the block
+    kGetPublished,  // one 32-bit value the processing publishes (a meter, a state), not in the
+                    // block
 };
 
 struct InterfaceSlot {
     SlotKind kind = SlotKind::kGetChanged;
     int index = 0;
-    // Reading marks the filter dirty (a few getters do, as opening a page does).
+    // For a getter: reading marks the filter dirty (a few do, as opening a page does). For
+    // SetPadAxes: setting does (in some effects). Every other setter marks it dirty.
     bool marksDirty = false;
 };
 
 inline constexpr bool kGetterMarksDirty = true;
+inline constexpr bool kSetPadAxesMarksDirty = true;
 
 struct SlotGroup {
     InterfaceSlot slots[8] = {};
@@ -61,8 +64,12 @@ constexpr SlotTable MakeSlots(std::initializer_list<SlotGroup> groups) {
 }
 
 constexpr SlotGroup GetPadAxes() { return {{{SlotKind::kGetPadAxes}}, 1}; }
-constexpr SlotGroup SetPadAxes() { return {{{SlotKind::kSetPadAxes}}, 1}; }
-constexpr SlotGroup PadAxes() { return {{{SlotKind::kGetPadAxes}, {SlotKind::kSetPadAxes}}, 2}; }
+constexpr SlotGroup SetPadAxes(bool marksDirty = false) {
+    return {{{SlotKind::kSetPadAxes, 0, marksDirty}}, 1};
+}
+constexpr SlotGroup PadAxes(bool setterMarksDirty = false) {
+    return {{{SlotKind::kGetPadAxes}, {SlotKind::kSetPadAxes, 0, setterMarksDirty}}, 2};
+}
 
 constexpr SlotGroup RowGetter(int row, bool marksDirty = false) {
     return {{{SlotKind::kGetRow, row, marksDirty}}, 1};
@@ -102,12 +109,13 @@ constexpr SlotGroup TemplateTail() {
             8};
 }
 
-// A getter of a reading the effect computes from its processing (a meter or a state light's
-// state): one pointer, no word of the block.
-constexpr SlotGroup Reading() { return {{{SlotKind::kGetReading}}, 1}; }
-
 // Getter then setter of an int the effect keeps at byte `offset` of its block.
 constexpr SlotGroup IntWord(int offset, bool getterMarksDirty = false) {
     return {{{SlotKind::kGetIntWord, offset, getterMarksDirty}, {SlotKind::kSetIntWord, offset}},
             2};
+}
+
+// A getter of a value the processing publishes for the page (a meter or a state light).
+constexpr SlotGroup PublishedGetter(bool marksDirty = false) {
+    return {{{SlotKind::kGetPublished, 0, marksDirty}}, 1};
 }

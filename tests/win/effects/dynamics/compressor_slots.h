@@ -6,5 +6,5 @@
 #include "interface_slots.h"
 
 inline constexpr SlotTable kCompressorSlots =
-    MakeSlots({PadAxes(), Reading(), Reading(), Reading(), Row(1), Row(2), Row(3), Row(0), Row(4),
-               TemplateTail()});
+    MakeSlots({PadAxes(), PublishedGetter(), PublishedGetter(), PublishedGetter(), Row(1), Row(2),
+               Row(3), Row(0), Row(4), TemplateTail()});

@@ -5,4 +5,5 @@
 #include "interface_slots.h"
 
 inline constexpr SlotTable kLimiterSlots =
-    MakeSlots({PadAxes(), Reading(), Reading(), Reading(), Row(1), Row(2), Row(0), TemplateTail()});
+    MakeSlots({PadAxes(), PublishedGetter(), PublishedGetter(), PublishedGetter(), Row(1), Row(2),
+               Row(0), TemplateTail()});

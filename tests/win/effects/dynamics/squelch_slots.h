@@ -4,5 +4,5 @@
 
 #include "interface_slots.h"
 
-inline constexpr SlotTable kSquelchSlots =
-    MakeSlots({PadAxes(), Reading(), Reading(), Row(0), Row(1), Row(2), TemplateTail()});
+inline constexpr SlotTable kSquelchSlots = MakeSlots(
+    {PadAxes(), PublishedGetter(), PublishedGetter(), Row(0), Row(1), Row(2), TemplateTail()});
