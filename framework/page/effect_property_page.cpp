@@ -26,7 +26,8 @@ EffectPropertyPage::EffectPropertyPage(const PageDescription& description, LPUNK
             rowCount_ = 0;
             return;
         }
-        rows_[place].Configure(place, row, description.rows[row]);
+        rows_[place].Configure(place, row, description.rows[row],
+                              (description.wholeOnPadYRows >> row) & 1u);
     }
 }
 

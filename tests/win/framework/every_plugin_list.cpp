@@ -6,6 +6,9 @@
 // tests/win/effects/<family>/<plugin>_slots.h. Everything else comes from the traits the plug-in's
 // filter is built from. Each plug-in's cases run in a process of their own
 // (tests/win/CMakeLists.txt), named every_plugin_<DLL name>; the check below runs in "framework".
+#include "effects/dynamics/compressor/compressor_traits.h"
+#include "effects/dynamics/limiter/limiter_traits.h"
+#include "effects/dynamics/squelch/squelch_traits.h"
 #include "effects/filters/highcut/highcut_traits.h"
 #include "effects/filters/isolator/isolator_traits.h"
 #include "effects/filters/notch/notch_traits.h"
@@ -16,6 +19,9 @@
 #include "effects/stereo_field/sumdiff/sumdiff_traits.h"
 #include "effects/stereo_field/widener/widener_traits.h"
 #include "every_plugin_fixture.h"
+#include "dynamics/compressor_slots.h"
+#include "dynamics/limiter_slots.h"
+#include "dynamics/squelch_slots.h"
 #include "filters/biquad_slots.h"
 #include "stereo_field/balancer_slots.h"
 #include "stereo_field/broadener_slots.h"
@@ -33,6 +39,9 @@ const PluginEntry kEveryPlugin[] = {
     Entry<WidenerTraits, kWidenerSlots>("widener"),
     Entry<PanTraits, kPanSlots>("Pan"),
     Entry<BalancerTraits, kBalancerSlots>("balancer"),
+    Entry<CompressorTraits, kCompressorSlots>("Compressor"),
+    Entry<LimiterTraits, kLimiterSlots>("Limiter"),
+    Entry<SquelchTraits, kSquelchSlots>("squelch"),
 };
 const std::size_t kEveryPluginCount = std::size(kEveryPlugin);
 
