@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "dsp/shared_word.h"
+#include "framework/pad_axes_methods.h"
 #include "framework/param_block.h"
 #include "platform/dshow_base.h"
 
@@ -25,7 +26,7 @@ constexpr int InitialChangedOf() {
 }
 
 template <class Traits>
-class EffectParams : public Traits::Params {
+class EffectParams : public PadAxesMethods<typename Traits::Params> {
   public:
     using Block = typename Traits::Block;
     static_assert(sizeof(Block) == Traits::kLayout.size, "block layout and type disagree");
@@ -101,7 +102,7 @@ class EffectParams : public Traits::Params {
         return S_OK;
     }
 
-    // Bodies of the per-row methods and of the pad-axis methods, which differ in arity.
+    // Bodies of the per-row methods, and the pad-axis methods over their argument lists.
     HRESULT GetRowImpl(int row, float* value, float* low, float* high, bool markDirty = false) {
         if (!value || !low || !high) return E_POINTER;
         CAutoLock lock(&paramLock_);
@@ -120,7 +121,7 @@ class EffectParams : public Traits::Params {
     }
     HRESULT SetLowImpl(int row, float low) { return StoreField(Traits::kLayout.low[row], low); }
     HRESULT SetHighImpl(int row, float high) { return StoreField(Traits::kLayout.high[row], high); }
-    HRESULT GetPadAxesImpl(std::initializer_list<int*> axes) {
+    HRESULT ReadPadAxes(std::initializer_list<int*> axes) override {
         for (const int* axis : axes) {
             if (!axis) return E_POINTER;
         }
@@ -129,7 +130,7 @@ class EffectParams : public Traits::Params {
         for (int* axis : axes) *axis = FieldAt<PadAxis>(&block_, Traits::kLayout.axis[row++]);
         return S_OK;
     }
-    HRESULT SetPadAxesImpl(std::initializer_list<int> axes) {
+    HRESULT StorePadAxes(std::initializer_list<int> axes) override {
         CAutoLock lock(&paramLock_);
         int row = 0;
         for (int axis : axes) FieldAt<PadAxis>(&block_, Traits::kLayout.axis[row++]) = axis;
