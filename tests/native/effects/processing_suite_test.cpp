@@ -5,10 +5,11 @@
 // 8 kHz to 384 kHz, and silence after a loud burst - each in 16-bit and float, mono and stereo
 // where it applies.
 //
-// An effect joins with one line in kEffects below: its processing type, block layout and
-// factory presets.
+// An effect joins with one line in kEffects below: its name, processing type, block layout
+// and factory presets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -49,28 +50,36 @@
 namespace corvane {
 namespace {
 
+// An effect's name as a template argument.
+template <std::size_t kSize>
+struct Name {
+    constexpr Name(const char (&name)[kSize]) { std::copy_n(name, kSize, text); }
+    char text[kSize];
+};
+
 // One effect as the suite drives it.
-template <class DspType, const BlockLayout* kLayout, const auto* kPresets>
+template <Name kName, class DspType, const BlockLayout* kLayout, const auto* kPresets>
 struct Joined {
     using Dsp = DspType;
+    static std::string name() { return kName.text; }
     static const BlockLayout& layout() { return *kLayout; }
     static const auto& presets() { return *kPresets; }
 };
 
 // clang-format off
 using kEffects = testing::Types<
-    Joined<rumblecut::RumblecutDsp, &biquad::kBiquadLayout, &kRumblecutPresets>,
-    Joined<highcut::HighcutDsp, &biquad::kBiquadLayout, &kHighcutPresets>,
-    Joined<isolator::IsolatorDsp, &biquad::kBiquadLayout, &kIsolatorPresets>,
-    Joined<notch::NotchDsp, &biquad::kBiquadLayout, &kNotchPresets>,
-    Joined<broadener::BroadenerDsp, &kBroadenerLayout, &kBroadenerPresets>,
-    Joined<sumdiff::SumDiffDsp, &kSumDiffLayout, &kSumDiffPresets>,
-    Joined<widener::WidenerDsp, &kWidenerLayout, &kWidenerPresets>,
-    Joined<pan::PanDsp, &kPanLayout, &kPanPresets>,
-    Joined<balancer::BalancerDsp, &kBalancerLayout, &kBalancerPresets>,
-    Joined<glisten::GlistenDsp, &GlistenBlock::kLayout, &kGlistenPresets>,
-    Joined<lowboost::LowboostDsp, &LowboostBlock::kLayout, &kLowboostPresets>,
-    Joined<valvewarm::ValvewarmDsp, &ValvewarmBlock::kLayout, &kValvewarmPresets>>;
+    Joined<"rumblecut", rumblecut::RumblecutDsp, &biquad::kBiquadLayout, &kRumblecutPresets>,
+    Joined<"highcut", highcut::HighcutDsp, &biquad::kBiquadLayout, &kHighcutPresets>,
+    Joined<"isolator", isolator::IsolatorDsp, &biquad::kBiquadLayout, &kIsolatorPresets>,
+    Joined<"notch", notch::NotchDsp, &biquad::kBiquadLayout, &kNotchPresets>,
+    Joined<"broadener", broadener::BroadenerDsp, &kBroadenerLayout, &kBroadenerPresets>,
+    Joined<"sumdiff", sumdiff::SumDiffDsp, &kSumDiffLayout, &kSumDiffPresets>,
+    Joined<"widener", widener::WidenerDsp, &kWidenerLayout, &kWidenerPresets>,
+    Joined<"pan", pan::PanDsp, &kPanLayout, &kPanPresets>,
+    Joined<"balancer", balancer::BalancerDsp, &kBalancerLayout, &kBalancerPresets>,
+    Joined<"glisten", glisten::GlistenDsp, &GlistenBlock::kLayout, &kGlistenPresets>,
+    Joined<"lowboost", lowboost::LowboostDsp, &LowboostBlock::kLayout, &kLowboostPresets>,
+    Joined<"valvewarm", valvewarm::ValvewarmDsp, &ValvewarmBlock::kLayout, &kValvewarmPresets>>;
 // clang-format on
 
 constexpr int kRate = 44100;
@@ -128,11 +137,8 @@ class ProcessingSuite : public testing::Test {};
 
 struct EffectName {
     template <class Effect>
-    static std::string GetName(int index) {
-        constexpr const char* kNames[] = {"rumblecut", "highcut", "isolator", "notch",
-                                          "broadener", "sumdiff", "widener",  "pan",
-                                          "balancer",  "glisten", "lowboost", "valvewarm"};
-        return index < static_cast<int>(std::size(kNames)) ? kNames[index] : std::to_string(index);
+    static std::string GetName(int) {
+        return Effect::name();
     }
 };
 TYPED_TEST_SUITE(ProcessingSuite, kEffects, EffectName);

@@ -25,7 +25,6 @@ struct PluginEntry {
     const wchar_t* filterName;
     corvane::BlockLayout layout;
     const void* defaults;  // layout.size bytes
-    bool padAxesMarkDirty;
     int initialChanged;
     bool initialDirty;
     int presetCount;
@@ -47,7 +46,6 @@ PluginEntry Entry(const char* name) {
             Traits::kFilterName,
             Traits::kLayout,
             &Traits::kDefaults,
-            Traits::kPadAxesMarkDirty,
             corvane::InitialChangedOf<Traits>(),
             corvane::InitialDirtyOf<Traits>(),
             static_cast<int>(Traits::kPresets.size()),

@@ -8,6 +8,9 @@
 #include <set>
 #include <string>
 
+#include "effects/dynamics/compressor/compressor_page.h"
+#include "effects/dynamics/limiter/limiter_page.h"
+#include "effects/dynamics/squelch/squelch_page.h"
 #include "effects/filters/highcut/highcut_page.h"
 #include "effects/filters/isolator/isolator_page.h"
 #include "effects/filters/notch/notch_page.h"
@@ -29,8 +32,11 @@ struct PluginHelp {
 const PluginHelp kPlugins[] = {
     {"broadener", kBroadenerPage.help}, {"rumblecut", kRumblecutPage.help},
     {"highcut", kHighcutPage.help},     {"isolator", kIsolatorPage.help},
-    {"notch", kNotchPage.help},         {"glisten", kGlistenPage.help},
-    {"lowboost", kLowboostPage.help},   {"valvewarm", kValvewarmPage.help},
+    {"notch", kNotchPage.help},
+    {"Compressor", kCompressorPage.help}, {"Limiter", kLimiterPage.help},
+    {"squelch", kSquelchPage.help},
+    {"glisten", kGlistenPage.help},     {"lowboost", kLowboostPage.help},
+    {"valvewarm", kValvewarmPage.help},
 };
 
 std::wstring PluginFile(const char* name) {
