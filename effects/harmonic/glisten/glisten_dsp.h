@@ -73,10 +73,10 @@ struct GlistenChannel {
     dsp::HalfBandOversampler bank;
     float follower = 1.0f;
     dsp::DcBlockerState<float> dc;
-    // A non-finite result came out during this buffer: the histories are cleared after it.
-    bool nonFinite = false;
 
     void Reset() noexcept;
+    // Every recursive state is finite (a non-finite one is cleared after its buffer).
+    bool StateFinite() const noexcept;
 };
 
 // Owned by the streaming thread (and Reset and Prepare while not streaming).
