@@ -24,16 +24,22 @@
 #include "block_values.h"
 #include "broadener_dsp.h"
 #include "broadener_presets.h"
+#include "compressor_dsp.h"
+#include "compressor_presets.h"
 #include "highcut_dsp.h"
 #include "highcut_presets.h"
 #include "isolator_dsp.h"
 #include "isolator_presets.h"
+#include "limiter_dsp.h"
+#include "limiter_presets.h"
 #include "notch_dsp.h"
 #include "notch_presets.h"
 #include "pan_dsp.h"
 #include "pan_presets.h"
 #include "rumblecut_dsp.h"
 #include "rumblecut_presets.h"
+#include "squelch_dsp.h"
+#include "squelch_presets.h"
 #include "sumdiff_dsp.h"
 #include "sumdiff_presets.h"
 #include "test_support.h"
@@ -61,7 +67,10 @@ using kEffects = testing::Types<
     Joined<sumdiff::SumDiffDsp, &kSumDiffLayout, &kSumDiffPresets>,
     Joined<widener::WidenerDsp, &kWidenerLayout, &kWidenerPresets>,
     Joined<pan::PanDsp, &kPanLayout, &kPanPresets>,
-    Joined<balancer::BalancerDsp, &kBalancerLayout, &kBalancerPresets>>;
+    Joined<balancer::BalancerDsp, &kBalancerLayout, &kBalancerPresets>,
+    Joined<compressor::CompressorDsp, &kCompressorLayout, &kCompressorPresets>,
+    Joined<limiter::LimiterDsp, &kLimiterLayout, &kLimiterPresets>,
+    Joined<squelch::SquelchDsp, &kSquelchLayout, &kSquelchPresets>>;
 // clang-format on
 
 constexpr int kRate = 44100;
@@ -120,9 +129,9 @@ class ProcessingSuite : public testing::Test {};
 struct EffectName {
     template <class Effect>
     static std::string GetName(int index) {
-        constexpr const char* kNames[] = {"rumblecut", "highcut",   "isolator",
-                                          "notch",     "broadener", "sumdiff",
-                                          "widener",   "pan",       "balancer"};
+        constexpr const char* kNames[] = {"rumblecut", "highcut",    "isolator", "notch",
+                                          "broadener", "sumdiff",    "widener",  "pan",
+                                          "balancer",  "compressor", "limiter",  "squelch"};
         return index < static_cast<int>(std::size(kNames)) ? kNames[index] : std::to_string(index);
     }
 };
