@@ -25,16 +25,22 @@
 #include "block_values.h"
 #include "broadener_dsp.h"
 #include "broadener_presets.h"
+#include "compressor_dsp.h"
+#include "compressor_presets.h"
 #include "highcut_dsp.h"
 #include "highcut_presets.h"
 #include "isolator_dsp.h"
 #include "isolator_presets.h"
+#include "limiter_dsp.h"
+#include "limiter_presets.h"
 #include "notch_dsp.h"
 #include "notch_presets.h"
 #include "pan_dsp.h"
 #include "pan_presets.h"
 #include "rumblecut_dsp.h"
 #include "rumblecut_presets.h"
+#include "squelch_dsp.h"
+#include "squelch_presets.h"
 #include "sumdiff_dsp.h"
 #include "sumdiff_presets.h"
 #include "test_support.h"
@@ -70,7 +76,10 @@ using kEffects = testing::Types<
     Joined<"sumdiff", sumdiff::SumDiffDsp, &kSumDiffLayout, &kSumDiffPresets>,
     Joined<"widener", widener::WidenerDsp, &kWidenerLayout, &kWidenerPresets>,
     Joined<"pan", pan::PanDsp, &kPanLayout, &kPanPresets>,
-    Joined<"balancer", balancer::BalancerDsp, &kBalancerLayout, &kBalancerPresets>>;
+    Joined<"balancer", balancer::BalancerDsp, &kBalancerLayout, &kBalancerPresets>,
+    Joined<"compressor", compressor::CompressorDsp, &kCompressorLayout, &kCompressorPresets>,
+    Joined<"limiter", limiter::LimiterDsp, &kLimiterLayout, &kLimiterPresets>,
+    Joined<"squelch", squelch::SquelchDsp, &kSquelchLayout, &kSquelchPresets>>;
 // clang-format on
 
 constexpr int kRate = 44100;
