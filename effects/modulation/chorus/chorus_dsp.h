@@ -9,12 +9,14 @@
 // effective rate, StartStreaming and a discontinuity call Reset, every buffer Process.
 #pragma once
 
+#include <array>
+
 #include "dsp/control_smoother.h"
 #include "dsp/one_pole_lpf.h"
 #include "dsp/pcm_frame_loop.h"
 #include "dsp/shared_word.h"
 #include "dsp/stereo_delay_ring.h"
-#include "effects/modulation/lfo_common/raised_cosine_lfo.h"
+#include "effects/modulation/modulation_common/raised_cosine_lfo.h"
 
 namespace corvane::chorus {
 
@@ -60,6 +62,12 @@ class ChorusControls {
     float storedRate_ = 0.001f;
     float storedDelay_ = 0.3f;
     float contourHz_ = 5000.0f;
+};
+
+// Each parameter row's setter, in row order: what the filter's value setters call.
+inline constexpr std::array<void (ChorusControls::*)(float) noexcept, 5> kRowSetters = {
+    &ChorusControls::SetFrequency, &ChorusControls::SetDepth,   &ChorusControls::SetDelay,
+    &ChorusControls::SetMix,       &ChorusControls::SetContour,
 };
 
 struct ChorusChannel {

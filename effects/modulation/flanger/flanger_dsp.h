@@ -8,11 +8,13 @@
 // effective rate, StartStreaming and a discontinuity call Reset, every buffer Process.
 #pragma once
 
+#include <array>
+
 #include "dsp/control_smoother.h"
 #include "dsp/pcm_frame_loop.h"
 #include "dsp/shared_word.h"
 #include "dsp/stereo_delay_ring.h"
-#include "effects/modulation/lfo_common/raised_cosine_lfo.h"
+#include "effects/modulation/modulation_common/raised_cosine_lfo.h"
 
 namespace corvane::flanger {
 
@@ -47,6 +49,14 @@ class FlangerControls {
     int sampleRate_ = 44100;
     // Frequency x 0.05, as the setter keeps it.
     float storedRate_ = 0.001f;
+};
+
+// Each parameter row's setter, in row order: what the filter's value setters call.
+inline constexpr std::array<void (FlangerControls::*)(float) noexcept, 4> kRowSetters = {
+    &FlangerControls::SetFrequency,
+    &FlangerControls::SetDepth,
+    &FlangerControls::SetFeedback,
+    &FlangerControls::SetMix,
 };
 
 // Owned by the streaming thread (and Reset before streaming starts); the ring is apart.

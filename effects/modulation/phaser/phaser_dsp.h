@@ -71,6 +71,14 @@ class PhaserControls {
     void UpdateSweep() noexcept;
 };
 
+// Each parameter row's setter, in row order: what the filter's value setters call.
+inline constexpr std::array<void (PhaserControls::*)(float) noexcept, 4> kRowSetters = {
+    &PhaserControls::SetLFORate,
+    &PhaserControls::SetDepth,
+    &PhaserControls::SetBaseFreq,
+    &PhaserControls::SetFeedback,
+};
+
 struct AllpassStage {
     float input = 0.0f;
     float output = 0.0f;

@@ -10,6 +10,8 @@
 // effective rate, every buffer Process.
 #pragma once
 
+#include <array>
+
 #include "dsp/control_smoother.h"
 #include "dsp/pcm_frame_loop.h"
 #include "dsp/period_table.h"
@@ -46,6 +48,13 @@ class RotatorControls {
     void UpdateStep() noexcept;
 
     int sampleRate_ = 44100;
+};
+
+// Each parameter row's setter, in row order: what the filter's value setters call.
+inline constexpr std::array<void (RotatorControls::*)(float) noexcept, 3> kRowSetters = {
+    &RotatorControls::SetPan,
+    &RotatorControls::SetLFOFreq,
+    &RotatorControls::SetLFODepth,
 };
 
 // Owned by the streaming thread.

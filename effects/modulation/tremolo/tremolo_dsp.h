@@ -7,6 +7,8 @@
 // effective rate, StartStreaming and a discontinuity call Reset, every buffer Process.
 #pragma once
 
+#include <array>
+
 #include "dsp/control_smoother.h"
 #include "dsp/pcm_frame_loop.h"
 #include "dsp/period_table.h"
@@ -39,6 +41,12 @@ class TremoloControls {
     int sampleRate_ = 44100;
     // Rate x 0.05, as the setter keeps it.
     float rateCopy_ = 0.001f;
+};
+
+// Each parameter row's setter, in row order: what the filter's value setters call.
+inline constexpr std::array<void (TremoloControls::*)(float) noexcept, 2> kRowSetters = {
+    &TremoloControls::SetRate,
+    &TremoloControls::SetDepth,
 };
 
 // Owned by the streaming thread.

@@ -8,11 +8,13 @@
 // effective rate, StartStreaming and a discontinuity call Reset, every buffer Process.
 #pragma once
 
+#include <array>
+
 #include "dsp/control_smoother.h"
 #include "dsp/pcm_frame_loop.h"
 #include "dsp/shared_word.h"
 #include "dsp/stereo_delay_ring.h"
-#include "effects/modulation/lfo_common/raised_cosine_lfo.h"
+#include "effects/modulation/modulation_common/raised_cosine_lfo.h"
 
 namespace corvane::vibrato {
 
@@ -46,6 +48,12 @@ class VibratoControls {
     float rate_ = 1.0f;
     // Depth in %: 0.5 until the first SetDepth.
     float depthWord_ = 0.5f;
+};
+
+// Each parameter row's setter, in row order: what the filter's value setters call.
+inline constexpr std::array<void (VibratoControls::*)(float) noexcept, 2> kRowSetters = {
+    &VibratoControls::SetFrequency,
+    &VibratoControls::SetDepth,
 };
 
 // Owned by the streaming thread; the ring is apart.

@@ -33,22 +33,19 @@ class Subject {
     virtual void Process(void* data, long bytes, dsp::PcmLayout layout) = 0;
 };
 
-template <class Dsp, class Controls>
-struct Setter {
-    void (Controls::*set)(float) noexcept;
-    float legal;
-};
-
+// The effect's row setters (its kRowSetters) with one page-legal sweeping value each.
 template <class Dsp, class Controls, size_t kCount>
 class SubjectOf : public Subject {
   public:
-    explicit SubjectOf(const std::array<Setter<Dsp, Controls>, kCount>& setters)
-        : setters_(setters) {}
+    using Setters = std::array<void (Controls::*)(float) noexcept, kCount>;
+
+    SubjectOf(const Setters& setters, const std::array<float, kCount>& legal)
+        : setters_(setters), legal_(legal) {}
 
     int SetterCount() const override { return static_cast<int>(kCount); }
-    void Set(int setter, float value) override { (dsp_.controls().*setters_[setter].set)(value); }
+    void Set(int setter, float value) override { (dsp_.controls().*setters_[setter])(value); }
     void SetLegal() override {
-        for (const auto& setter : setters_) (dsp_.controls().*setter.set)(setter.legal);
+        for (size_t i = 0; i < kCount; ++i) Set(static_cast<int>(i), legal_[i]);
     }
     void Prepare(int rate) override { dsp_.Prepare(rate); }
     void Reset() override {
@@ -60,12 +57,14 @@ class SubjectOf : public Subject {
 
   private:
     Dsp dsp_;
-    std::array<Setter<Dsp, Controls>, kCount> setters_;
+    const Setters& setters_;
+    std::array<float, kCount> legal_;
 };
 
 template <class Dsp, class Controls, size_t kCount>
-std::unique_ptr<Subject> Make(const std::array<Setter<Dsp, Controls>, kCount>& setters) {
-    return std::make_unique<SubjectOf<Dsp, Controls, kCount>>(setters);
+std::unique_ptr<Subject> Make(const std::array<void (Controls::*)(float) noexcept, kCount>& setters,
+                              const std::array<float, kCount>& legal) {
+    return std::make_unique<SubjectOf<Dsp, Controls, kCount>>(setters, legal);
 }
 
 struct Effect {
@@ -76,45 +75,27 @@ struct Effect {
 const Effect kEffects[] = {
     {"Chorus",
      [] {
-         using C = chorus::ChorusControls;
-         return Make<chorus::ChorusDsp, C, 5>({{{&C::SetFrequency, 3.0f},
-                                                {&C::SetDepth, 700.0f},
-                                                {&C::SetDelay, 20.0f},
-                                                {&C::SetMix, 60.0f},
-                                                {&C::SetContour, 6000.0f}}});
+         return Make<chorus::ChorusDsp>(chorus::kRowSetters, {3.0f, 700.0f, 20.0f, 60.0f, 6000.0f});
      }},
     {"Flanger",
      [] {
-         using C = flanger::FlangerControls;
-         return Make<flanger::FlangerDsp, C, 4>({{{&C::SetFrequency, 1.5f},
-                                                  {&C::SetDepth, 900.0f},
-                                                  {&C::SetFeedback, 60.0f},
-                                                  {&C::SetMix, 50.0f}}});
+         return Make<flanger::FlangerDsp>(flanger::kRowSetters, {1.5f, 900.0f, 60.0f, 50.0f});
      }},
     {"Vibrato",
      [] {
-         using C = vibrato::VibratoControls;
-         return Make<vibrato::VibratoDsp, C, 2>(
-             {{{&C::SetFrequency, 4.0f}, {&C::SetDepth, 60.0f}}});
+         return Make<vibrato::VibratoDsp>(vibrato::kRowSetters, {4.0f, 60.0f});
      }},
     {"Phaser",
      [] {
-         using C = phaser::PhaserControls;
-         return Make<phaser::PhaserDsp, C, 4>({{{&C::SetLFORate, 2.0f},
-                                                {&C::SetDepth, 6.0f},
-                                                {&C::SetFeedback, 70.0f},
-                                                {&C::SetBaseFreq, 300.0f}}});
+         return Make<phaser::PhaserDsp>(phaser::kRowSetters, {2.0f, 6.0f, 300.0f, 70.0f});
      }},
     {"Tremolo",
      [] {
-         using C = tremolo::TremoloControls;
-         return Make<tremolo::TremoloDsp, C, 2>({{{&C::SetRate, 6.0f}, {&C::SetDepth, 90.0f}}});
+         return Make<tremolo::TremoloDsp>(tremolo::kRowSetters, {6.0f, 90.0f});
      }},
     {"rotator",
      [] {
-         using C = rotator::RotatorControls;
-         return Make<rotator::RotatorDsp, C, 3>(
-             {{{&C::SetPan, 20.0f}, {&C::SetLFOFreq, 3.0f}, {&C::SetLFODepth, 80.0f}}});
+         return Make<rotator::RotatorDsp>(rotator::kRowSetters, {20.0f, 3.0f, 80.0f});
      }},
 };
 

@@ -1,0 +1,25 @@
+// The chorus filter: the family's ModulationFilter with the chorus's interface methods.
+#pragma once
+
+#include "chorus_dsp.h"
+#include "chorus_traits.h"
+#include "effects/modulation/modulation_common/modulation_filter.h"
+#include "framework/row_methods.h"
+
+class ChorusFilter final : public corvane::modulation::ModulationFilter<ChorusTraits> {
+  public:
+    ChorusFilter(LPUNKNOWN outer, HRESULT* result) : ModulationFilter(outer, result) {}
+
+    STDMETHODIMP GetPadAxes(int* frequency, int* depth, int* delay, int* mix,
+                            int* contour) override {
+        return GetPadAxesImpl({frequency, depth, delay, mix, contour});
+    }
+    STDMETHODIMP SetPadAxes(int frequency, int depth, int delay, int mix, int contour) override {
+        return SetPadAxesImpl({frequency, depth, delay, mix, contour});
+    }
+    CORVANE_IMPLEMENT_ROW(Frequency, 0)
+    CORVANE_IMPLEMENT_ROW(Depth, 1)
+    CORVANE_IMPLEMENT_ROW(Delay, 2)
+    CORVANE_IMPLEMENT_ROW(Mix, 3)
+    CORVANE_IMPLEMENT_ROW(Contour, 4)
+};

@@ -1,0 +1,23 @@
+// The flanger filter: the family's ModulationFilter with the flanger's interface methods.
+#pragma once
+
+#include "flanger_dsp.h"
+#include "flanger_traits.h"
+#include "effects/modulation/modulation_common/modulation_filter.h"
+#include "framework/row_methods.h"
+
+class FlangerFilter final : public corvane::modulation::ModulationFilter<FlangerTraits> {
+  public:
+    FlangerFilter(LPUNKNOWN outer, HRESULT* result) : ModulationFilter(outer, result) {}
+
+    STDMETHODIMP GetPadAxes(int* frequency, int* depth, int* feedback, int* mix) override {
+        return GetPadAxesImpl({frequency, depth, feedback, mix});
+    }
+    STDMETHODIMP SetPadAxes(int frequency, int depth, int feedback, int mix) override {
+        return SetPadAxesImpl({frequency, depth, feedback, mix});
+    }
+    CORVANE_IMPLEMENT_ROW(Frequency, 0)
+    CORVANE_IMPLEMENT_ROW(Depth, 1)
+    CORVANE_IMPLEMENT_ROW(Feedback, 2)
+    CORVANE_IMPLEMENT_ROW(Mix, 3)
+};

@@ -1,0 +1,9 @@
+// The flanger's property page: its rows, layout departures and help on the page template.
+#pragma once
+
+#include "framework/page/page_description.h"
+#include "framework/page/page_factory.h"
+
+extern const corvane::PageDescription kFlangerPage;
+
+inline constexpr LPFNNewCOMObject kCreateFlangerPage = corvane::CreatePropertyPage<kFlangerPage>;

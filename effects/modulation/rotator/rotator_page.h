@@ -1,0 +1,9 @@
+// The auto-pan's property page: its rows, layout departures and help on the page template.
+#pragma once
+
+#include "framework/page/page_description.h"
+#include "framework/page/page_factory.h"
+
+extern const corvane::PageDescription kRotatorPage;
+
+inline constexpr LPFNNewCOMObject kCreateRotatorPage = corvane::CreatePropertyPage<kRotatorPage>;

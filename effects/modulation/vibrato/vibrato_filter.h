@@ -1,0 +1,21 @@
+// The vibrato filter: the family's ModulationFilter with the vibrato's interface methods.
+#pragma once
+
+#include "vibrato_dsp.h"
+#include "vibrato_traits.h"
+#include "effects/modulation/modulation_common/modulation_filter.h"
+#include "framework/row_methods.h"
+
+class VibratoFilter final : public corvane::modulation::ModulationFilter<VibratoTraits> {
+  public:
+    VibratoFilter(LPUNKNOWN outer, HRESULT* result) : ModulationFilter(outer, result) {}
+
+    STDMETHODIMP GetPadAxes(int* frequency, int* depth) override {
+        return GetPadAxesImpl({frequency, depth});
+    }
+    STDMETHODIMP SetPadAxes(int frequency, int depth) override {
+        return SetPadAxesImpl({frequency, depth});
+    }
+    CORVANE_IMPLEMENT_ROW(Frequency, 0)
+    CORVANE_IMPLEMENT_ROW(Depth, 1)
+};

@@ -1,0 +1,9 @@
+// The vibrato's property page: its rows, layout departures and help on the page template.
+#pragma once
+
+#include "framework/page/page_description.h"
+#include "framework/page/page_factory.h"
+
+extern const corvane::PageDescription kVibratoPage;
+
+inline constexpr LPFNNewCOMObject kCreateVibratoPage = corvane::CreatePropertyPage<kVibratoPage>;
