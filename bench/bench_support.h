@@ -47,20 +47,13 @@ void RunStereoBench(benchmark::State& state, ProcessBuffer process) {
         benchmark::Counter(frames / 44100.0, benchmark::Counter::kIsRate);
 }
 
-// The buffer call of most effects: Process at unit levels.
+// One buffer as Transform runs it: the per-buffer step where the effect has one, then Process
+// at unit levels.
 struct ProcessAtUnitLevel {
     template <class Effect>
     void operator()(Effect& effect, void* data, long bytes, dsp::PcmLayout layout) const {
+        if constexpr (requires { effect.BeginBuffer(); }) effect.BeginBuffer();
         effect.Process(data, bytes, layout, 1.0, 1.0);
-    }
-};
-
-// The buffer call of the effects whose filter is designed per buffer, as their Transform does.
-struct UpdateThenProcessAtUnitLevel {
-    template <class Effect>
-    void operator()(Effect& effect, void* data, long bytes, dsp::PcmLayout layout) const {
-        effect.UpdateCoefficients(44100);
-        ProcessAtUnitLevel{}(effect, data, bytes, layout);
     }
 };
 

@@ -7,8 +7,21 @@
 #include "dsp/butterworth_cut_below.h"
 #include "dsp/control_smoother.h"
 #include "dsp/finite.h"
+#include "dsp/shared_word.h"
 
 namespace corvane::dsp {
+
+// A design as the setters' side derives it and the streaming thread takes it, each word whole.
+struct SharedButterworthDesign {
+    SharedFloat alpha, beta, gamma;
+
+    void Store(const ButterworthDesign& d) noexcept {
+        alpha.Store(d.alpha);
+        beta.Store(d.beta);
+        gamma.Store(d.gamma);
+    }
+    ButterworthDesign Load() const noexcept { return {alpha.Load(), beta.Load(), gamma.Load()}; }
+};
 
 // Owned by the streaming thread, as part of the effect's state.
 struct ButterworthHighPass {

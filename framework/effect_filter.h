@@ -12,13 +12,26 @@
 //   kRows                                its row methods, for BoundParams
 //   kDefaults, kPresets                  the default block and the factory presets
 //   kPadAxesMarkDirty                    whether SetPadAxes marks the filter dirty
-//   Dsp                                  its platform-free processing: ResetState() and
-//                                        Process(data, length, layout, gainL, gainR)
+//   Dsp                                  its platform-free processing, in the lifecycle below
 // and may provide:
 //   kInitialChanged                      the changed flag after construction (default 0)
 //   kApplyOrder                          the rows in the order a block applies them
 //                                        (default: block order)
 //   LevelTable                           the output-level table (default LevelGainTable)
+//
+// The processing lifecycle, the one way the filter drives every effect's Dsp:
+//   Dsp()                  designs at the construction rate; allocates what it ever needs
+//   HasMemory()            optional: false when that allocation failed (the factory then gives
+//                          E_OUTOFMEMORY)
+//   controls()             the setters' side: each row's value setter (Dsp::kRowSetters, in row
+//                          order; null for a row that drives nothing) stores the value and
+//                          re-derives its targets at the current rate; under the lock
+//   Prepare(rate)          the effective rate (the stream's, or the construction rate before a
+//                          format is set): every rate-derived target is re-derived from the
+//                          values the setters last stored; under the lock
+//   Reset()                StartStreaming and every discontinuity
+//   BeginBuffer()          optional: a per-buffer step before Process, on the streaming thread
+//   Process(data, length, layout, gainL, gainR)   one buffer in place
 #pragma once
 
 #include <cstring>
@@ -26,6 +39,7 @@
 #include <span>
 #include <type_traits>
 
+#include "dsp/construction_rate.h"
 #include "dsp/level_gain_table.h"
 #include "dsp/pcm_frame_loop.h"
 #include "framework/apply_block.h"
@@ -131,19 +145,20 @@ class EffectFilter : public CTransInPlaceFilter,
   protected:
     EffectFilter(LPUNKNOWN outer, HRESULT* result)
         : CTransInPlaceFilter(nullptr, outer, Traits::kFilterClsid, result),
-          CPersistStream(outer, result) {}
-
-    // The effect's reset: clears its histories, snaps the glided values it names and zeroes
-    // its smoother countdown. Runs on StartStreaming and on every discontinuity.
-    // Effects whose reset needs more than the processing's own ResetState() override it.
-    virtual void ResetState() {
-        if constexpr (requires { dsp_.ResetState(); }) dsp_.ResetState();
+          CPersistStream(outer, result) {
+        if constexpr (requires { dsp_.HasMemory(); }) {
+            if (!dsp_.HasMemory()) *result = E_OUTOFMEMORY;
+        }
+        dsp_.Prepare(format_.sampleRate.Load());
     }
-    // Per-buffer target update, before Process; most effects need none.
-    virtual void UpdateCoefficients() {}
-    // The connected stream's rate changed; effects whose targets depend on it redesign them
-    // from the stored values. Under the lock.
-    virtual void OnSampleRateChanged() {}
+
+    // A row's value setter hands the value to the processing's setter for that row.
+    void OnValueSet(int row, float value) override {
+        constexpr auto& kSetters = Traits::Dsp::kRowSetters;
+        static_assert(kSetters.size() == Traits::kLayout.rows, "one value setter per row");
+        if (row < 0 || row >= static_cast<int>(kSetters.size()) || !kSetters[row]) return;
+        (dsp_.controls().*kSetters[row])(value);
+    }
     // Sets the effect-specific words of a block being applied, through the effect's setters.
     virtual void ApplyExtraWords(const Block& /*block*/) {}
 
@@ -169,7 +184,7 @@ class EffectFilter : public CTransInPlaceFilter,
         format_.Record(*type);
         if (format_.sampleRate.Load() != previousRate) {
             CAutoLock lock(&this->ParamLock());
-            OnSampleRateChanged();
+            dsp_.Prepare(format_.sampleRate.Load());
         }
         CTransInPlaceFilter::SetMediaType(direction, type);
         if (direction == PINDIR_OUTPUT) RequestReconnectIfTypesDiffer(*type);
@@ -177,7 +192,7 @@ class EffectFilter : public CTransInPlaceFilter,
     }
 
     HRESULT StartStreaming() override {
-        ResetState();
+        dsp_.Reset();
         return S_OK;
     }
     HRESULT StopStreaming() override { return S_OK; }
@@ -187,9 +202,9 @@ class EffectFilter : public CTransInPlaceFilter,
         if (FAILED(sample->GetPointer(&data)) || !data) return S_OK;
         long length = sample->GetActualDataLength();
         if (length > sample->GetSize()) length = sample->GetSize();
-        if (sample->IsDiscontinuity() == S_OK) ResetState();
+        if (sample->IsDiscontinuity() == S_OK) dsp_.Reset();
         if (!format_.IsWalkable()) return S_OK;
-        UpdateCoefficients();
+        if constexpr (requires { dsp_.BeginBuffer(); }) dsp_.BeginBuffer();
         if (length > 0) Process(data, length);
         return S_OK;
     }

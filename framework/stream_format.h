@@ -1,6 +1,7 @@
 // The stream format an effect processes, taken from a connected audio media type.
 #pragma once
 
+#include "dsp/construction_rate.h"
 #include "dsp/shared_word.h"
 #include "platform/dshow_base.h"
 
@@ -13,7 +14,8 @@ HRESULT CheckEffectInputType(const CMediaType* type);
 // Channels, rate and bytes per sample, each read by the streaming thread as one whole word.
 struct StreamFormat {
     SharedInt channels{2};
-    SharedInt sampleRate{44100};
+    // The construction rate until a format is recorded.
+    SharedInt sampleRate{dsp::kConstructionRate};
     SharedInt bytesPerSample{2};
 
     // Records the fields of a type's WAVEFORMATEX; a type without one changes nothing.

@@ -149,7 +149,7 @@ void EffectPropertyPage::CleanUp() {
         if (image) DeleteObject(image);
         image = nullptr;
     }
-    if (description_.help.table) ShowHelp(m_hwnd, nullptr, description_.help, g_hInst);
+    if (description_.help.fileName) ShowHelp(m_hwnd, nullptr, description_.help, g_hInst);
     parts_.Detach();
 }
 

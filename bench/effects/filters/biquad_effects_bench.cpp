@@ -11,8 +11,8 @@ namespace {
 template <class Dsp>
 bool RegisterBiquadBenches(const char* name) {
     return RegisterStereoBenches<Dsp>(name, [](Dsp& effect) {
-        effect.SetSmoothing(0.0f, 44100);
-        effect.SetFrequency(1500.0f, 44100);
+        effect.controls().SetSmoothing(0.0f);
+        effect.controls().SetFrequency(1500.0f);
     });
 }
 

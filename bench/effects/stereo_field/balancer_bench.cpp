@@ -6,8 +6,8 @@ namespace {
 
 const bool kRegistered =
     RegisterStereoBenches<balancer::BalancerDsp>("Balancer", [](balancer::BalancerDsp& effect) {
-        effect.SetRMinusLGain(80.0f);
-        effect.SetRPlusLGain(30.0f);
+        effect.controls().SetRMinusLGain(80.0f);
+        effect.controls().SetRPlusLGain(30.0f);
     });
 
 }  // namespace

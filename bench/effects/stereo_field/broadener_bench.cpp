@@ -5,12 +5,10 @@ namespace corvane::bench {
 namespace {
 
 const bool kRegistered = RegisterStereoBenches<broadener::BroadenerDsp>(
-    "Broadener",
-    [](broadener::BroadenerDsp& effect) {
+    "Broadener", [](broadener::BroadenerDsp& effect) {
         effect.controls().SetSLevel(1.5f);
         effect.controls().SetLowCut(300.0f);
-    },
-    UpdateThenProcessAtUnitLevel{});
+    });
 
 }  // namespace
 }  // namespace corvane::bench

@@ -5,8 +5,8 @@ namespace corvane::bench {
 namespace {
 
 const bool kRegistered = RegisterStereoBenches<pan::PanDsp>("Pan", [](pan::PanDsp& effect) {
-    effect.SetPan(-40.0f);
-    effect.SetVolume(-6.0f);
+    effect.controls().SetPan(-40.0f);
+    effect.controls().SetVolume(-6.0f);
 });
 
 }  // namespace

@@ -6,9 +6,9 @@ namespace {
 
 const bool kRegistered =
     RegisterStereoBenches<sumdiff::SumDiffDsp>("SumDiff", [](sumdiff::SumDiffDsp& effect) {
-        effect.SetCenterPos(-30.0f);
-        effect.SetSideVolume(-6.0f);
-        effect.SetInputSwap(1);
+        effect.controls().SetCenterPos(-30.0f);
+        effect.controls().SetSideVolume(-6.0f);
+        effect.controls().SetInputSwap(1);
     });
 
 }  // namespace

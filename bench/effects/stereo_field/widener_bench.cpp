@@ -4,15 +4,13 @@
 namespace corvane::bench {
 namespace {
 
-const bool kRegistered = RegisterStereoBenches<widener::WidenerDsp>(
-    "Widener",
-    [](widener::WidenerDsp& effect) {
+const bool kRegistered =
+    RegisterStereoBenches<widener::WidenerDsp>("Widener", [](widener::WidenerDsp& effect) {
         effect.controls().SetDepth(80.0f);
         effect.controls().SetDelay(12.0f);
         effect.controls().SetLowCut(400.0f);
-        effect.ResetState(44100);
-    },
-    UpdateThenProcessAtUnitLevel{});
+        effect.Reset();
+    });
 
 }  // namespace
 }  // namespace corvane::bench

@@ -1,6 +1,6 @@
-// BiquadFilter: the EffectFilter of the four biquad plug-ins. The value setters hand the working
-// cut-off, Q and glide period to the effect's BiquadEffectDsp with the rate stored at that moment;
-// the stream runs one gliding biquad per channel.
+// BiquadFilter: the EffectFilter of the four biquad plug-ins: their row and pad-axis methods. The
+// value setters reach the effect's BiquadEffectDsp through the framework; the stream runs one
+// gliding biquad per channel.
 #pragma once
 
 #include "effects/filters/biquad_common/biquad_traits.h"
@@ -31,30 +31,6 @@ class BiquadFilter final : public EffectFilter<Traits> {
     using Base::SetHighImpl;
     using Base::SetLowImpl;
     using Base::SetValueImpl;
-
-    void OnValueSet(int row, float value) override {
-        const int rate = this->format_.sampleRate.Load();
-        switch (row) {
-            case kFrequencyRow:
-                dsp_.SetFrequency(value, rate);
-                break;
-            case kQFactorRow:
-                dsp_.SetQFactor(value, rate);
-                break;
-            case kSmoothingRow:
-                dsp_.SetSmoothing(value, rate);
-                break;
-        }
-    }
-
-    // Presets and saved streams are often applied before the pins connect: redesign the
-    // targets at the stream's own rate, or a 48 kHz stream would be filtered 9 % too high.
-    void OnSampleRateChanged() override {
-        OnValueSet(kFrequencyRow, this->StoredValue(kFrequencyRow));
-        OnValueSet(kQFactorRow, this->StoredValue(kQFactorRow));
-    }
-
-    using Base::dsp_;
 };
 
 }  // namespace corvane::biquad

@@ -6,7 +6,6 @@
 #include "rumblecut_params.h"
 #include "rumblecut_presets.h"
 
-
 struct RumblecutIdentity {
     using Params = IRumblecutParams;
     using Dsp = corvane::rumblecut::RumblecutDsp;

@@ -2,10 +2,12 @@
 // row ("R-LGain") sets the right channel's gain and the second ("R+LGain") the left's, both in
 // percent. Mono frames only receive their level.
 //
-// Use from the filter: the setters call SetRMinusLGain and SetRPlusLGain under the filter lock;
-// StartStreaming and a discontinuity call ResetState; every buffer calls Process with the two
-// level gains.
+// The processing lifecycle every effect follows (see EffectFilter): the setters call controls()
+// under the filter lock, Reset runs at StartStreaming and every discontinuity, Process walks each
+// buffer with the two level gains. Nothing depends on the rate.
 #pragma once
+
+#include <array>
 
 #include "dsp/control_smoother.h"
 #include "dsp/pcm_frame_loop.h"
@@ -20,6 +22,9 @@ struct BalancerControls {
     SharedFloat rightGainTarget{0.5f};
     // RPlusLGain / 100.
     SharedFloat leftGainTarget{0.5f};
+
+    void SetRMinusLGain(float percent) noexcept { rightGainTarget.Store(percent * 0.01f); }
+    void SetRPlusLGain(float percent) noexcept { leftGainTarget.Store(percent * 0.01f); }
 };
 
 // Owned by the streaming thread.
@@ -31,16 +36,16 @@ struct BalancerState {
 
 class BalancerDsp {
   public:
-    void SetRMinusLGain(float percent) noexcept {
-        controls_.rightGainTarget.Store(percent * 0.01f);
-    }
-    void SetRPlusLGain(float percent) noexcept { controls_.leftGainTarget.Store(percent * 0.01f); }
+    // The value setters of the rows, in row order.
+    static constexpr std::array kRowSetters = {&BalancerControls::SetRMinusLGain,
+                                               &BalancerControls::SetRPlusLGain};
 
-    const BalancerControls& controls() const noexcept { return controls_; }
+    BalancerControls& controls() noexcept { return controls_; }
     const BalancerState& state() const noexcept { return state_; }
 
+    void Prepare(int /*sampleRate*/) noexcept {}
     // Only the countdown restarts: the gains go on gliding from where they stand.
-    void ResetState() noexcept { state_.smoother.countdown = 0; }
+    void Reset() noexcept { state_.smoother.countdown = 0; }
     void Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                  double gainR) noexcept;
 

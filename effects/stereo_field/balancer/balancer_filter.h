@@ -19,7 +19,4 @@ class BalancerFilter final : public corvane::EffectFilter<BalancerTraits> {
     }
     CORVANE_IMPLEMENT_ROW(RMinusLGain, 0)
     CORVANE_IMPLEMENT_ROW(RPlusLGain, 1)
-
-  private:
-    void OnValueSet(int row, float value) override;
 };

@@ -1,12 +1,9 @@
 #include "broadener_dsp.h"
 
-#include "dsp/finite.h"
+#include "dsp/walk_buffer.h"
 
 namespace corvane::broadener {
 namespace {
-
-constexpr int kConstructionRate = 44100;
-constexpr float kConstructionCutoffHz = 600.0f;
 
 class BroadenerKernel {
   public:
@@ -31,8 +28,7 @@ class BroadenerKernel {
     // a non-finite one (from a stream) holds the level where it stands.
     void Glide() {
         s_.highPass.Glide(s_.smoother);
-        const float target = dsp::FiniteOr(controls_.sideLevelTarget.Load(), s_.sideLevel);
-        s_.sideLevel = s_.smoother.Glide(s_.sideLevel, target);
+        s_.sideLevel = s_.smoother.GlideFinite(s_.sideLevel, controls_.sideLevelTarget());
     }
 
     BroadenerState s_;
@@ -42,25 +38,20 @@ class BroadenerKernel {
 }  // namespace
 
 BroadenerDsp::BroadenerDsp() noexcept {
-    state_.highPass.target = dsp::ButterworthCutBelow(kConstructionCutoffHz, kConstructionRate);
-    ResetState();
+    BeginBuffer();
+    Reset();
 }
 
-void BroadenerDsp::ResetState() noexcept {
+void BroadenerDsp::Reset() noexcept {
     state_.highPass.Reset();
     state_.smoother.countdown = 0;
 }
 
-void BroadenerDsp::UpdateCoefficients(int sampleRate) noexcept {
-    state_.highPass.target =
-        dsp::ButterworthCutBelow(controls_.cutoffWorking.Load() * 6000.0f, sampleRate);
-}
+void BroadenerDsp::BeginBuffer() noexcept { state_.highPass.target = controls_.highPassTarget(); }
 
 void BroadenerDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                            double gainR) noexcept {
-    BroadenerKernel kernel(state_, controls_);
-    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
-    state_ = kernel.state();
+    dsp::WalkBuffer(state_, BroadenerKernel(state_, controls_), data, length, layout, gainL, gainR);
     state_.highPass.ClearNonFiniteHistory();
 }
 

@@ -2,29 +2,52 @@
 // difference (side) runs through a gliding Butterworth high-pass and is scaled by the side level,
 // and left and right are rebuilt as (sum +- side) / 2. Mono frames only receive their level.
 //
-// Use from the filter: the setters store into controls() under the filter lock; StartStreaming
-// and a discontinuity call ResetState; every buffer calls UpdateCoefficients with the current
-// rate and then Process with the two level gains.
+// The processing lifecycle every effect follows (see EffectFilter): the setters call controls()
+// under the filter lock, Prepare gives the effective rate, Reset runs at StartStreaming and every
+// discontinuity, BeginBuffer takes the high-pass design for the buffer, Process walks it with
+// the two level gains.
 #pragma once
 
+#include <array>
+
 #include "dsp/butterworth_high_pass.h"
+#include "dsp/construction_rate.h"
 #include "dsp/control_smoother.h"
 #include "dsp/pcm_frame_loop.h"
 #include "dsp/shared_word.h"
 
 namespace corvane::broadener {
 
-// Written by the filter's setters; the streaming thread reads each word whole: the side level
-// at every glide update, the cut-off once per buffer.
-struct BroadenerControls {
-    SharedFloat sideLevelTarget{1.0f};
-    // LowCut / 6000: 0.1 is 600 Hz.
-    SharedFloat cutoffWorking{0.1f};
+// The setters' side, under the filter lock: the side level target and the high-pass design for
+// the working cut-off at the current rate. The streaming thread reads the side level at every
+// glide update and takes the design once per buffer.
+class BroadenerControls {
+  public:
+    BroadenerControls() noexcept { Redesign(); }
 
-    void SetSLevel(float value) noexcept { sideLevelTarget.Store(value); }
+    void SetSLevel(float value) noexcept { sideLevelTarget_.Store(value); }
     void SetLowCut(float hz) noexcept {
-        cutoffWorking.Store(static_cast<float>(hz * (1.0 / 6000.0)));
+        cutoffWorking_ = static_cast<float>(hz * (1.0 / 6000.0));
+        Redesign();
     }
+    void Prepare(int sampleRate) noexcept {
+        rate_ = sampleRate;
+        Redesign();
+    }
+
+    float sideLevelTarget() const noexcept { return sideLevelTarget_.Load(); }
+    dsp::ButterworthDesign highPassTarget() const noexcept { return highPassTarget_.Load(); }
+
+  private:
+    void Redesign() noexcept {
+        highPassTarget_.Store(dsp::ButterworthCutBelow(cutoffWorking_ * 6000.0f, rate_));
+    }
+
+    // LowCut / 6000: 0.1 is 600 Hz.
+    float cutoffWorking_ = 0.1f;
+    int rate_ = dsp::kConstructionRate;
+    SharedFloat sideLevelTarget_{1.0f};
+    dsp::SharedButterworthDesign highPassTarget_;
 };
 
 // Owned by the streaming thread (and ResetState before streaming starts).
@@ -39,14 +62,19 @@ class BroadenerDsp {
   public:
     BroadenerDsp() noexcept;
 
+    // The value setters of the rows, in row order.
+    static constexpr std::array kRowSetters = {&BroadenerControls::SetSLevel,
+                                               &BroadenerControls::SetLowCut};
+
     BroadenerControls& controls() noexcept { return controls_; }
     const BroadenerState& state() const noexcept { return state_; }
 
-    // Coefficients and the smoothed design snap to the targets, the history clears; the side
-    // level goes on gliding from where it stands.
-    void ResetState() noexcept;
-    // Designs the targets for the working cut-off at this rate.
-    void UpdateCoefficients(int sampleRate) noexcept;
+    void Prepare(int sampleRate) noexcept { controls_.Prepare(sampleRate); }
+    // Coefficients and the smoothed design snap to the design last taken, the history clears;
+    // the side level goes on gliding from where it stands.
+    void Reset() noexcept;
+    // The high-pass glides toward the design in force when its buffer began.
+    void BeginBuffer() noexcept;
     void Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                  double gainR) noexcept;
 

@@ -19,8 +19,4 @@ class BroadenerFilter final : public corvane::EffectFilter<BroadenerTraits> {
     }
     CORVANE_IMPLEMENT_ROW(SLevel, 0)
     CORVANE_IMPLEMENT_ROW(LowCut, 1)
-
-  private:
-    void OnValueSet(int row, float value) override;
-    void UpdateCoefficients() override { dsp_.UpdateCoefficients(format_.sampleRate.Load()); }
 };

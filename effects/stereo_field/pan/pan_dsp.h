@@ -2,10 +2,12 @@
 // position (0 left .. 1 right) and v the smoothed volume gain, left := xL x (1 - p) x v and
 // right := xR x v x p. Mono frames only receive their level.
 //
-// Use from the filter: the setters call SetPan and SetVolume under the filter lock;
-// StartStreaming and a discontinuity call ResetState; every buffer calls Process with the two
-// level gains of the fine level table.
+// The processing lifecycle every effect follows (see EffectFilter): the setters call controls()
+// under the filter lock, Reset runs at StartStreaming and every discontinuity, Process walks each
+// buffer with the two level gains of the fine level table. Nothing depends on the rate.
 #pragma once
+
+#include <array>
 
 #include "dsp/control_smoother.h"
 #include "dsp/pcm_frame_loop.h"
@@ -20,6 +22,10 @@ struct PanControls {
     SharedFloat panTarget{0.5f};
     // 10^(Volume x 0.05).
     SharedFloat volumeTarget{1.0f};
+
+    // Pan from -100 (left) to 100 (right).
+    void SetPan(float pan) noexcept;
+    void SetVolume(float db) noexcept;
 };
 
 // Owned by the streaming thread (and ResetState before streaming starts).
@@ -31,15 +37,16 @@ struct PanState {
 
 class PanDsp {
   public:
-    // Pan from -100 (left) to 100 (right).
-    void SetPan(float pan) noexcept;
-    void SetVolume(float db) noexcept;
+    // The value setters of the rows, in row order; the Spare row drives nothing.
+    static constexpr std::array<void (PanControls::*)(float) noexcept, 3> kRowSetters = {
+        &PanControls::SetPan, &PanControls::SetVolume, nullptr};
 
-    const PanControls& controls() const noexcept { return controls_; }
+    PanControls& controls() noexcept { return controls_; }
     const PanState& state() const noexcept { return state_; }
 
+    void Prepare(int /*sampleRate*/) noexcept {}
     // Both smoothed values snap to their targets and the countdown restarts.
-    void ResetState() noexcept;
+    void Reset() noexcept;
     void Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                  double gainR) noexcept;
 

@@ -30,6 +30,4 @@ class PanFilter final : public corvane::EffectFilter<PanTraits> {
 
   private:
     static constexpr int kSpareRow = 2;
-
-    void OnValueSet(int row, float value) override;
 };

@@ -4,11 +4,12 @@
 // swap flags exchange the input roles and the output roles; only a flag of exactly 1 swaps.
 // Mono frames only receive their level.
 //
-// Use from the filter: the setters call SetCenterPos, SetSideVolume, SetSmoothing and the flag
-// setters under the filter lock; StartStreaming and a discontinuity call ResetState; every buffer
-// calls Process with the two level gains.
+// The processing lifecycle every effect follows (see EffectFilter): the setters call controls()
+// under the filter lock, Reset runs at StartStreaming and every discontinuity, Process walks each
+// buffer with the two level gains. Nothing depends on the rate.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "dsp/control_smoother.h"
@@ -28,7 +29,8 @@ MatrixWeights MatrixTargets(float centerPosDegrees, float sideVolumeDb) noexcept
 
 // Written by the filter's setters; the streaming thread reads each word whole: the swap flags
 // every frame, the period at every countdown reload, the targets at every glide update.
-struct SumDiffControls {
+class SumDiffControls {
+  public:
     SharedFloat sideGainTarget;
     SharedFloat cosineTarget;
     SharedFloat sineTarget;
@@ -36,6 +38,24 @@ struct SumDiffControls {
     SharedInt period{40};
     SharedInt inputSwap{0};
     SharedInt outputSwap{0};
+
+    SumDiffControls() noexcept { Retarget(); }
+
+    // Working copies, then the targets from both.
+    void SetCenterPos(float degrees) noexcept;
+    void SetSideVolume(float db) noexcept;
+    // The period is trunc(frames); the running countdown goes on.
+    void SetSmoothing(float frames) noexcept;
+    void SetInputSwap(std::int32_t flag) noexcept { inputSwap.Store(flag); }
+    void SetOutputSwap(std::int32_t flag) noexcept { outputSwap.Store(flag); }
+
+    MatrixWeights targets() const noexcept;
+
+  private:
+    void Retarget() noexcept;
+
+    float centerPos_ = 0.0f;
+    float sideVolume_ = 0.0f;
 };
 
 // Owned by the streaming thread (and ResetState before streaming starts).
@@ -46,29 +66,27 @@ struct SumDiffState {
 
 class SumDiffDsp {
   public:
-    SumDiffDsp() noexcept;
+    // The value setters of the rows, in row order, and of the effect's own words (the swap
+    // flags), in block order.
+    static constexpr std::array kRowSetters = {&SumDiffControls::SetCenterPos,
+                                               &SumDiffControls::SetSideVolume,
+                                               &SumDiffControls::SetSmoothing};
+    static constexpr std::array kWordSetters = {&SumDiffControls::SetInputSwap,
+                                                &SumDiffControls::SetOutputSwap};
 
-    // Working copies, then the targets from both.
-    void SetCenterPos(float degrees) noexcept;
-    void SetSideVolume(float db) noexcept;
-    // The period is trunc(frames); the running countdown goes on.
-    void SetSmoothing(float frames) noexcept;
-    void SetInputSwap(int flag) noexcept { controls_.inputSwap.Store(flag); }
-    void SetOutputSwap(int flag) noexcept { controls_.outputSwap.Store(flag); }
+    SumDiffDsp() noexcept { Reset(); }
 
-    MatrixWeights targets() const noexcept;
+    SumDiffControls& controls() noexcept { return controls_; }
+    MatrixWeights targets() const noexcept { return controls_.targets(); }
     const SumDiffState& state() const noexcept { return state_; }
 
+    void Prepare(int /*sampleRate*/) noexcept {}
     // The smoothed weights snap to the targets and the countdown restarts; there is no history.
-    void ResetState() noexcept;
+    void Reset() noexcept;
     void Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                  double gainR) noexcept;
 
   private:
-    void Retarget() noexcept;
-
-    float centerPos_ = 0.0f;
-    float sideVolume_ = 0.0f;
     SumDiffControls controls_;
     SumDiffState state_;
 };

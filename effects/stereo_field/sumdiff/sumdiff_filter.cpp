@@ -15,7 +15,7 @@ STDMETHODIMP SumDiffFilter::GetInputSwap(int* swap) {
 }
 
 STDMETHODIMP SumDiffFilter::SetInputSwap(int swap) {
-    return StoreField(kInputSwapOffset, swap, [&] { dsp_.SetInputSwap(swap); });
+    return StoreField(kInputSwapOffset, swap, [&] { dsp_.controls().SetInputSwap(swap); });
 }
 
 STDMETHODIMP SumDiffFilter::GetOutputSwap(int* swap) {
@@ -23,21 +23,7 @@ STDMETHODIMP SumDiffFilter::GetOutputSwap(int* swap) {
 }
 
 STDMETHODIMP SumDiffFilter::SetOutputSwap(int swap) {
-    return StoreField(kOutputSwapOffset, swap, [&] { dsp_.SetOutputSwap(swap); });
-}
-
-void SumDiffFilter::OnValueSet(int row, float value) {
-    switch (row) {
-        case 0:
-            dsp_.SetCenterPos(value);
-            break;
-        case 1:
-            dsp_.SetSideVolume(value);
-            break;
-        default:
-            dsp_.SetSmoothing(value);
-            break;
-    }
+    return StoreField(kOutputSwapOffset, swap, [&] { dsp_.controls().SetOutputSwap(swap); });
 }
 
 void SumDiffFilter::ApplyExtraWords(const SumDiffBlock& block) {

@@ -29,6 +29,5 @@ class SumDiffFilter final : public corvane::EffectFilter<SumDiffTraits> {
     STDMETHODIMP SetOutputSwap(int swap) override;
 
   private:
-    void OnValueSet(int row, float value) override;
     void ApplyExtraWords(const SumDiffBlock& block) override;
 };

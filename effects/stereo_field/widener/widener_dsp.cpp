@@ -4,13 +4,12 @@
 #include <cmath>
 #include <new>
 
-#include "dsp/finite.h"
+#include "dsp/walk_buffer.h"
 #include "dsp/zero_floats.h"
 
 namespace corvane::widener {
 namespace {
 
-constexpr int kConstructionRate = 44100;
 // Two one-pole steps per frame toward the delay target: 0.005 times the smoothing coefficient.
 constexpr float kDelayStep = 0.0005f;
 constexpr float kDelayKeep = 1.0f - kDelayStep;
@@ -54,8 +53,7 @@ class WidenerKernel {
     void Glide() {
         s_.highPass.Glide(s_.smoother);
         // Read at each update; a non-finite depth (from a stream) holds where it stands.
-        s_.depth =
-            s_.smoother.Glide(s_.depth, dsp::FiniteOr(controls_.depthWorking.Load(), s_.depth));
+        s_.depth = s_.smoother.GlideFinite(s_.depth, controls_.depthWorking());
     }
 
     WidenerState s_;
@@ -78,31 +76,29 @@ float DelayTarget(int sampleRate, float delayWorking) noexcept {
 }
 
 WidenerDsp::WidenerDsp() noexcept : ring_(new (std::nothrow) float[kRingCapacity]()) {
-    state_.highPass.target = dsp::ButterworthCutBelow(0.0f, kConstructionRate);
-    ResetState(kConstructionRate);
+    BeginBuffer();
+    Reset();
 }
 
-void WidenerDsp::ResetState(int sampleRate) noexcept {
+void WidenerDsp::Reset() noexcept {
     state_.highPass.Reset();
-    state_.ringLength = RingLength(sampleRate);
+    state_.ringLength = controls_.ringLength();
     dsp::ZeroFloats(ring_.get(), state_.ringLength);
     state_.writePosition = 0;
     state_.smoother.countdown = 0;
-    state_.delayTarget = state_.delay = DelayTarget(sampleRate, controls_.delayWorking.Load());
+    state_.delayTarget = state_.delay = controls_.delayTarget();
 }
 
-void WidenerDsp::UpdateCoefficients(int sampleRate) noexcept {
-    state_.delayTarget = DelayTarget(sampleRate, controls_.delayWorking.Load());
-    state_.highPass.target =
-        dsp::ButterworthCutBelow(controls_.lowCutWorking.Load() * 6000.0f, sampleRate);
+void WidenerDsp::BeginBuffer() noexcept {
+    state_.delayTarget = controls_.delayTarget();
+    state_.highPass.target = controls_.highPassTarget();
 }
 
 void WidenerDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                          double gainR) noexcept {
     if (!ring_) return;
-    WidenerKernel kernel(state_, ring_.get(), controls_);
-    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
-    state_ = kernel.state();
+    dsp::WalkBuffer(state_, WidenerKernel(state_, ring_.get(), controls_), data, length, layout,
+                    gainL, gainR);
     state_.highPass.ClearNonFiniteHistory();
 }
 

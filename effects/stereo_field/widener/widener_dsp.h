@@ -8,15 +8,18 @@
 // trunc(0.1 x rate) floats, held within 2 .. the capacity, and a tap further back than that
 // wraps round the ring. Nothing is allocated after construction.
 //
-// Use from the filter: the setters store into controls() under the filter lock; StartStreaming
-// and a discontinuity call ResetState with the current rate; every buffer calls
-// UpdateCoefficients with the rate and then Process with the two level gains.
+// The processing lifecycle every effect follows (see EffectFilter): the setters call controls()
+// under the filter lock, Prepare gives the effective rate, Reset runs at StartStreaming and every
+// discontinuity, BeginBuffer takes the delay target and the high-pass design for the buffer,
+// Process walks it with the two level gains.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
 #include "dsp/butterworth_high_pass.h"
+#include "dsp/construction_rate.h"
 #include "dsp/control_smoother.h"
 #include "dsp/pcm_frame_loop.h"
 #include "dsp/shared_word.h"
@@ -34,19 +37,46 @@ int RingLength(int sampleRate) noexcept;
 float DelayTarget(int sampleRate, float delayWorking) noexcept;
 inline constexpr float kLongestDelay = 16777216.0f;
 
-// Written by the filter's setters; the streaming thread reads each word whole: the depth at
-// every glide update, the delay and the cut-off once per buffer.
-struct WidenerControls {
-    // Depth / 100.
-    SharedFloat depthWorking{1.0f};
-    // Delay / 100: 0.1 is 10 ms.
-    SharedFloat delayWorking{0.1f};
-    // LowCut / 6000.
-    SharedFloat lowCutWorking{0.0f};
+// The setters' side, under the filter lock: the working values and what they give at the
+// current rate (the delay target in samples, the high-pass design, the ring length in use). The
+// streaming thread reads the shared words whole: the depth at every glide update, the delay
+// target and the design once per buffer, the ring length at a reset.
+class WidenerControls {
+  public:
+    WidenerControls() noexcept { Prepare(dsp::kConstructionRate); }
 
-    void SetDepth(float percent) noexcept { depthWorking.Store(percent * 0.01f); }
-    void SetDelay(float ms) noexcept { delayWorking.Store(ms * 0.01f); }
-    void SetLowCut(float hz) noexcept { lowCutWorking.Store(hz / 6000.0f); }
+    void SetDepth(float percent) noexcept { depthWorking_.Store(percent * 0.01f); }
+    void SetDelay(float ms) noexcept {
+        delayWorking_ = ms * 0.01f;
+        delayTarget_.Store(DelayTarget(rate_, delayWorking_));
+    }
+    void SetLowCut(float hz) noexcept {
+        lowCutWorking_ = hz / 6000.0f;
+        highPassTarget_.Store(dsp::ButterworthCutBelow(lowCutWorking_ * 6000.0f, rate_));
+    }
+    void Prepare(int sampleRate) noexcept {
+        rate_ = sampleRate;
+        ringLength_.Store(RingLength(sampleRate));
+        delayTarget_.Store(DelayTarget(rate_, delayWorking_));
+        highPassTarget_.Store(dsp::ButterworthCutBelow(lowCutWorking_ * 6000.0f, rate_));
+    }
+
+    float depthWorking() const noexcept { return depthWorking_.Load(); }
+    float delayTarget() const noexcept { return delayTarget_.Load(); }
+    dsp::ButterworthDesign highPassTarget() const noexcept { return highPassTarget_.Load(); }
+    std::int32_t ringLength() const noexcept { return ringLength_.Load(); }
+
+  private:
+    // Delay / 100: 0.1 is 10 ms.
+    float delayWorking_ = 0.1f;
+    // LowCut / 6000.
+    float lowCutWorking_ = 0.0f;
+    int rate_ = dsp::kConstructionRate;
+    // Depth / 100.
+    SharedFloat depthWorking_{1.0f};
+    SharedFloat delayTarget_;
+    dsp::SharedButterworthDesign highPassTarget_;
+    SharedInt ringLength_;
 };
 
 // Owned by the streaming thread (and ResetState before streaming starts); the ring is apart.
@@ -65,16 +95,22 @@ class WidenerDsp {
   public:
     WidenerDsp() noexcept;
 
+    // The value setters of the rows, in row order.
+    static constexpr std::array kRowSetters = {
+        &WidenerControls::SetDepth, &WidenerControls::SetDelay, &WidenerControls::SetLowCut};
+
     WidenerControls& controls() noexcept { return controls_; }
     const WidenerState& state() const noexcept { return state_; }
     // False when the constructor could not allocate the ring; Process then leaves buffers alone.
-    bool HasRing() const noexcept { return ring_ != nullptr; }
+    bool HasMemory() const noexcept { return ring_ != nullptr; }
 
-    // Coefficients and the smoothed design snap to the targets, the history and the ring clear
-    // (the ring sized for this rate), the delay snaps to its target; the depth goes on gliding.
-    void ResetState(int sampleRate) noexcept;
-    // The delay target and the high-pass design for the working values at this rate.
-    void UpdateCoefficients(int sampleRate) noexcept;
+    void Prepare(int sampleRate) noexcept { controls_.Prepare(sampleRate); }
+    // Coefficients and the smoothed design snap to the design last taken, the history and the
+    // ring clear (the ring sized for the current rate), the delay snaps to its current target;
+    // the depth goes on gliding.
+    void Reset() noexcept;
+    // The delay and the high-pass glide toward the targets in force when their buffer began.
+    void BeginBuffer() noexcept;
     void Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                  double gainR) noexcept;
 

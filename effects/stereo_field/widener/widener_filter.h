@@ -9,10 +9,7 @@
 
 class WidenerFilter final : public corvane::EffectFilter<WidenerTraits> {
   public:
-    // Fails with E_OUTOFMEMORY when the delay ring cannot be allocated.
-    WidenerFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {
-        if (!dsp_.HasRing()) *result = E_OUTOFMEMORY;
-    }
+    WidenerFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
     STDMETHODIMP GetPadAxes(int* depth, int* delay, int* lowCut) override {
         return GetPadAxesImpl({depth, delay, lowCut});
@@ -23,9 +20,4 @@ class WidenerFilter final : public corvane::EffectFilter<WidenerTraits> {
     CORVANE_IMPLEMENT_ROW(Depth, 0)
     CORVANE_IMPLEMENT_ROW(Delay, 1)
     CORVANE_IMPLEMENT_ROW(LowCut, 2)
-
-  private:
-    void OnValueSet(int row, float value) override;
-    void ResetState() override { dsp_.ResetState(format_.sampleRate.Load()); }
-    void UpdateCoefficients() override { dsp_.UpdateCoefficients(format_.sampleRate.Load()); }
 };

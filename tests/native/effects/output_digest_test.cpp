@@ -23,6 +23,7 @@
 #include "balancer_presets.h"
 #include "broadener_dsp.h"
 #include "broadener_presets.h"
+#include "dsp/construction_rate.h"
 #include "dsp/level_gain_table.h"
 #include "highcut_dsp.h"
 #include "highcut_presets.h"
@@ -88,50 +89,6 @@ void Mix(std::uint64_t& digest, std::span<const unsigned char> bytes) {
     for (const unsigned char b : bytes) digest = (digest ^ b) * 1099511628211ull;
 }
 
-// The setters' side of each effect, row by row, as its filter's value setters call it.
-template <dsp::BiquadEffectTraits kTraits>
-void SetRow(dsp::BiquadEffectDsp<kTraits>& dsp, int row, float value, int rate) {
-    if (row == 0) dsp.SetFrequency(value, rate);
-    if (row == 1) dsp.SetQFactor(value, rate);
-    if (row == 2) dsp.SetSmoothing(value, rate);
-}
-void SetRow(broadener::BroadenerDsp& dsp, int row, float value, int) {
-    if (row == 0) dsp.controls().SetSLevel(value);
-    if (row == 1) dsp.controls().SetLowCut(value);
-}
-void SetRow(widener::WidenerDsp& dsp, int row, float value, int) {
-    if (row == 0) dsp.controls().SetDepth(value);
-    if (row == 1) dsp.controls().SetDelay(value);
-    if (row == 2) dsp.controls().SetLowCut(value);
-}
-void SetRow(sumdiff::SumDiffDsp& dsp, int row, float value, int) {
-    if (row == 0) dsp.SetCenterPos(value);
-    if (row == 1) dsp.SetSideVolume(value);
-    if (row == 2) dsp.SetSmoothing(value);
-}
-void SetRow(pan::PanDsp& dsp, int row, float value, int) {
-    if (row == 0) dsp.SetPan(value);
-    if (row == 1) dsp.SetVolume(value);
-}
-void SetRow(balancer::BalancerDsp& dsp, int row, float value, int) {
-    if (row == 0) dsp.SetRMinusLGain(value);
-    if (row == 1) dsp.SetRPlusLGain(value);
-}
-
-template <class Dsp>
-void Reset(Dsp& dsp, int rate) {
-    if constexpr (requires { dsp.ResetState(rate); }) {
-        dsp.ResetState(rate);
-    } else {
-        dsp.ResetState();
-    }
-}
-
-template <class Dsp>
-void BeginBuffer(Dsp& dsp, int rate) {
-    if constexpr (requires { dsp.UpdateCoefficients(rate); }) dsp.UpdateCoefficients(rate);
-}
-
 // One effect as the digest drives it: its processing, block layout, presets and level table.
 template <class Dsp, class Block, class LevelTable = dsp::LevelGainTable>
 struct DigestCase {
@@ -139,26 +96,34 @@ struct DigestCase {
     PresetTable<Block> presets;
 
     // A block applied as a preset or a saved stream applies it: the row values in order, then
-    // the effect's own words; returns the two level gains.
-    void Apply(Dsp& dsp, const Block& block, int rate, double gains[2]) const {
+    // the effect's own words (which follow the pad axes); returns the two level gains.
+    void Apply(Dsp& dsp, const Block& block, double gains[2]) const {
         for (int row = 0; row < layout.rows; ++row) {
-            SetRow(dsp, row, FieldAt<float>(&block, layout.value[row]), rate);
+            if (const auto setter = Dsp::kRowSetters[row]) {
+                (dsp.controls().*setter)(FieldAt<float>(&block, layout.value[row]));
+            }
         }
-        if constexpr (requires { dsp.SetInputSwap(block.inputSwap); }) {
-            dsp.SetInputSwap(block.inputSwap);
-            dsp.SetOutputSwap(block.outputSwap);
+        if constexpr (requires { Dsp::kWordSetters; }) {
+            const std::size_t firstWord = layout.axis[0] + 4 * layout.rows;
+            for (std::size_t i = 0; i < Dsp::kWordSetters.size(); ++i) {
+                (dsp.controls().*
+                 Dsp::kWordSetters[i])(FieldAt<std::int32_t>(&block, firstWord + 4 * i));
+            }
         }
         const LevelTable levels;
         gains[0] = levels.Gain(FieldAt<float>(&block, layout.levelL));
         gains[1] = levels.Gain(FieldAt<float>(&block, layout.levelR));
     }
 
-    // Preset `index` from a reset, then the next one half-way through, in uneven buffers.
+    // Preset `index` applied before the stream's rate is known, as hosts do, then the rate, a
+    // reset, and the next preset half-way through, in uneven buffers.
     void Run(std::uint64_t& digest, size_t index, int channels, int rate, bool isFloat) const {
         auto dsp = std::make_unique<Dsp>();
+        dsp->Prepare(dsp::kConstructionRate);
         double gains[2];
-        Apply(*dsp, presets[index].block, rate, gains);
-        Reset(*dsp, rate);
+        Apply(*dsp, presets[index].block, gains);
+        dsp->Prepare(rate);
+        dsp->Reset();
         std::vector<unsigned char> stream = AsStream(Signal(channels, rate, isFloat), isFloat);
         const long frameBytes = channels * (isFloat ? 4 : 2);
         const dsp::PcmLayout pcm{channels, isFloat ? 4 : 2};
@@ -166,11 +131,11 @@ struct DigestCase {
         bool switched = false;
         for (size_t i = 0; frame < kFrames; ++i) {
             if (!switched && frame >= kFrames / 2) {
-                Apply(*dsp, presets[(index + 1) % presets.size()].block, rate, gains);
+                Apply(*dsp, presets[(index + 1) % presets.size()].block, gains);
                 switched = true;
             }
             const long frames = std::min(kSplits[i % std::size(kSplits)], kFrames - frame);
-            BeginBuffer(*dsp, rate);
+            if constexpr (requires { dsp->BeginBuffer(); }) dsp->BeginBuffer();
             dsp->Process(stream.data() + frame * frameBytes, frames * frameBytes, pcm, gains[0],
                          gains[1]);
             frame += frames;

@@ -19,10 +19,11 @@ template <class Dsp, class Sample>
 void ProcessNatively(std::vector<Sample>& samples, const BiquadBlock& block, uint16_t channels,
                      int rate) {
     Dsp dsp;
-    dsp.SetFrequency(block.frequency.value, rate);
-    dsp.SetQFactor(block.qFactor.value, rate);
-    dsp.SetSmoothing(block.smoothing.value, rate);
-    dsp.ResetState();
+    dsp.controls().SetFrequency(block.frequency.value);
+    dsp.controls().SetQFactor(block.qFactor.value);
+    dsp.controls().SetSmoothing(block.smoothing.value);
+    dsp.Prepare(rate);
+    dsp.Reset();
     ProcessAtBlockLevels(dsp, samples, channels, block);
 }
 

@@ -14,8 +14,9 @@ void ProcessNatively(std::vector<Sample>& samples, const BroadenerBlock& block, 
     corvane::broadener::BroadenerDsp dsp;
     dsp.controls().SetSLevel(block.sLevel.value);
     dsp.controls().SetLowCut(block.lowCut.value);
-    dsp.ResetState();
-    dsp.UpdateCoefficients(static_cast<int>(rate));
+    dsp.Prepare(static_cast<int>(rate));
+    dsp.Reset();
+    dsp.BeginBuffer();
     ProcessAtBlockLevels(dsp, samples, channels, block);
 }
 

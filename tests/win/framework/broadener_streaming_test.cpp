@@ -26,9 +26,9 @@ struct Replay {
         dsp.controls().SetSLevel(block.sLevel.value);
         dsp.controls().SetLowCut(block.lowCut.value);
     }
-    void Reset() { dsp.ResetState(); }
+    void Reset() { dsp.Reset(); }
     std::vector<int16_t> Buffer(std::vector<int16_t> samples) {
-        dsp.UpdateCoefficients(44100);
+        dsp.BeginBuffer();
         dsp.Process(samples.data(), static_cast<long>(samples.size() * 2), {2, 2}, 1.0, 1.0);
         return samples;
     }

@@ -52,8 +52,8 @@ void SumDiffCase(uint16_t channels, uint32_t rate) {
         },
         [&](Sample* data, long bytes, int ch, int) {
             corvane::sumdiff::SumDiffDsp dsp;
-            controls(dsp);
-            dsp.ResetState();
+            controls(dsp.controls());
+            dsp.Reset();
             const corvane::dsp::LevelGainTable levels;
             dsp.Process(data, bytes, LayoutOf<Sample>(ch), levels.Gain(0.0f), levels.Gain(-2.0f));
         });
@@ -71,8 +71,9 @@ void WidenerCase(uint16_t channels, uint32_t rate) {
                                       dsp.controls().SetDepth(50.0f);
                                       dsp.controls().SetDelay(20.0f);
                                       dsp.controls().SetLowCut(2000.0f);
-                                      dsp.ResetState(fs);
-                                      dsp.UpdateCoefficients(fs);
+                                      dsp.Prepare(fs);
+                                      dsp.Reset();
+                                      dsp.BeginBuffer();
                                       dsp.Process(data, bytes, LayoutOf<Sample>(ch), 1.0, 1.0);
                                   });
 }
@@ -91,8 +92,8 @@ void PanCase(uint16_t channels, uint32_t rate) {
         },
         [&](Sample* data, long bytes, int ch, int) {
             corvane::pan::PanDsp dsp;
-            controls(dsp);
-            dsp.ResetState();
+            controls(dsp.controls());
+            dsp.Reset();
             const corvane::dsp::FineLevelGainTable levels;
             dsp.Process(data, bytes, LayoutOf<Sample>(ch), levels.Gain(1.4f), levels.Gain(0.0f));
         });
@@ -107,7 +108,7 @@ void BalancerCase(uint16_t channels, uint32_t rate) {
     ExpectConfiguredRunMatches<BalancerTraits, Sample>(
         channels, rate, controls, [&](Sample* data, long bytes, int ch, int) {
             corvane::balancer::BalancerDsp dsp;
-            controls(dsp);
+            controls(dsp.controls());
             dsp.Process(data, bytes, LayoutOf<Sample>(ch), 1.0, 1.0);
         });
 }

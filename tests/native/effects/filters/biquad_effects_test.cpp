@@ -116,9 +116,9 @@ TYPED_TEST(BiquadEffect, SineThroughTheFilterFollowsTheDesignResponse) {
                         {5000, 2.0f, 5000},  {200, 10.0f, 220},  {8000, 0.5f, 12000}};
     for (const auto& row : rows) {
         TypeParam effect;
-        effect.SetFrequency(row.cutoffHz, kRate);
-        effect.SetQFactor(row.q, kRate);
-        effect.ResetState();
+        effect.controls().SetFrequency(row.cutoffHz);
+        effect.controls().SetQFactor(row.q);
+        effect.Reset();
         const BiquadCoefficients c = TestFixture::CoefficientsFor(effect.targets());
         const double designDb = ResponseGainDb(c, row.probeHz, kRate);
         if (designDb < -60) continue;
@@ -138,9 +138,9 @@ TYPED_TEST(BiquadEffect, GlideUpdatesEveryPeriodPlusOneFrames) {
                         {std::numeric_limits<float>::quiet_NaN(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}};
     for (const auto& row : rows) {
         TypeParam effect;
-        effect.SetSmoothing(row.smoothing, kRate);
-        effect.ResetState();
-        effect.SetFrequency(7000.0f, kRate);
+        effect.controls().SetSmoothing(row.smoothing);
+        effect.Reset();
+        effect.controls().SetFrequency(7000.0f);
         std::vector<float> frame(2);
         std::vector<int> updates;
         for (int i = 1; i <= 70 && updates.size() < 10; ++i) {
@@ -157,9 +157,9 @@ TYPED_TEST(BiquadEffect, AfterResetRunsAtTheTargetsWithEmptyHistory) {
     TypeParam effect;
     auto warmup = test::Interleave(Noise(3000, 1), Noise(3000, 2));
     Feed(effect, warmup);
-    effect.SetFrequency(3000.0f, kRate);
-    effect.SetQFactor(1.5f, kRate);
-    effect.ResetState();
+    effect.controls().SetFrequency(3000.0f);
+    effect.controls().SetQFactor(1.5f);
+    effect.Reset();
 
     // A plain direct-form filter at the targets, from zero history.
     const BiquadCoefficients c = TestFixture::CoefficientsFor(effect.targets());
@@ -181,8 +181,8 @@ TYPED_TEST(BiquadEffect, StereoChannelsShareOneGlideStepPerFrame) {
     TypeParam stereo;
     TypeParam mono;
     for (TypeParam* effect : {&stereo, &mono}) {
-        effect->ResetState();
-        effect->SetFrequency(500.0f, kRate);
+        effect->Reset();
+        effect->controls().SetFrequency(500.0f);
     }
     const auto in = Noise(1000, 4);
     auto both = test::Interleave(in, in);
@@ -201,8 +201,8 @@ void ExpectSameOutputForEverySplit() {
         source,
         [] {
             auto effect = std::make_unique<Dsp>();
-            effect->ResetState();
-            effect->SetFrequency(900.0f, kRate);
+            effect->Reset();
+            effect->controls().SetFrequency(900.0f);
             return effect;
         },
         [](Dsp& effect, Sample* data, long bytes) { Feed(effect, data, bytes); });
@@ -213,15 +213,20 @@ TYPED_TEST(BiquadEffect, OutputDoesNotDependOnBufferSizes) {
     ExpectSameOutputForEverySplit<TypeParam, float>();
 }
 
+// A rate change redesigns the targets from the stored values; Smoothing recomputes them too,
+// except in the low-pass (which then keeps what the last redesign gave).
 TYPED_TEST(BiquadEffect, SmoothingRecomputesTheTargetsExceptInTheLowPass) {
     TypeParam effect;
-    effect.SetFrequency(1000.0f, 44100);
+    effect.controls().SetFrequency(1000.0f);
     const BiquadTargetValues at44k = effect.targets();
-    effect.SetSmoothing(10.0f, 48000);
+    effect.Prepare(48000);
+    const BiquadTargetValues at48k = effect.targets();
+    effect.controls().SetSmoothing(10.0f);
     const BiquadTargetValues expected =
-        TestFixture::kTraits.smoothingRetargets
-            ? BiquadTargets(1000.0f, TestFixture::kTraits.defaults.qFactor, 48000)
-            : at44k;
+        BiquadTargets(1000.0f, TestFixture::kTraits.defaults.qFactor, 48000);
+    EXPECT_NE(at44k.cosine, expected.cosine);
+    EXPECT_EQ(at48k.alpha, expected.alpha);
+    EXPECT_EQ(at48k.cosine, expected.cosine);
     EXPECT_EQ(effect.targets().alpha, expected.alpha);
     EXPECT_EQ(effect.targets().cosine, expected.cosine);
     EXPECT_EQ(effect.period(), 10);
@@ -249,10 +254,11 @@ TYPED_TEST(BiquadEffect, GlideAtItsTargetsStaysThereBitForBit) {
                         {2000, 4, 96000}, {20000, 0.5f, 44100}, {440, 100, 192000}};
     for (const auto& row : rows) {
         TypeParam effect;
-        effect.SetFrequency(row.cutoffHz, row.rate);
-        effect.SetQFactor(row.q, row.rate);
-        effect.SetSmoothing(0.0f, row.rate);
-        effect.ResetState();
+        effect.Prepare(row.rate);
+        effect.controls().SetFrequency(row.cutoffHz);
+        effect.controls().SetQFactor(row.q);
+        effect.controls().SetSmoothing(0.0f);
+        effect.Reset();
         auto noise = test::Interleave(Noise(5000, 9), Noise(5000, 10));
         Feed(effect, noise);
         const BiquadTargetValues t = effect.targets();
@@ -269,10 +275,11 @@ TYPED_TEST(BiquadEffect, GlideAtItsTargetsStaysThereBitForBit) {
 TEST(BiquadPrecision, FiftyHertzNotchAtFortyEightKilohertzNullsAtFiftyHertz) {
     constexpr int kRate48k = 48000;
     notch::NotchDsp effect;
-    effect.SetFrequency(50.0f, kRate48k);
-    effect.SetQFactor(2.0f, kRate48k);
-    effect.SetSmoothing(30.0f, kRate48k);
-    effect.ResetState();
+    effect.Prepare(kRate48k);
+    effect.controls().SetFrequency(50.0f);
+    effect.controls().SetQFactor(2.0f);
+    effect.controls().SetSmoothing(30.0f);
+    effect.Reset();
     auto hum = test::Interleave(test::Sine(2 * kRate48k, 50.0, kRate48k, 0.5),
                                 test::Sine(2 * kRate48k, 50.0, kRate48k, 0.5));
     Feed(effect, hum);
@@ -283,10 +290,10 @@ TEST(BiquadPrecision, FiftyHertzNotchAtFortyEightKilohertzNullsAtFiftyHertz) {
 
 TEST(BiquadStability, HighPassAtAVanishingCutOffStaysBounded) {
     rumblecut::RumblecutDsp effect;
-    effect.SetFrequency(0.01f, kRate);
-    effect.SetQFactor(1.0f, kRate);
-    effect.SetSmoothing(44.0f, kRate);
-    effect.ResetState();
+    effect.controls().SetFrequency(0.01f);
+    effect.controls().SetQFactor(1.0f);
+    effect.controls().SetSmoothing(44.0f);
+    effect.Reset();
     EXPECT_LT(MaxOutputOverMinutes(effect, 2.0, kRate), 4.0);
     EXPECT_LT(RingingAfterSilence(effect, kRate), 1e-6);
 }
@@ -294,27 +301,28 @@ TEST(BiquadStability, HighPassAtAVanishingCutOffStaysBounded) {
 TEST(BiquadStability, LowPassAbovePracticalNyquistStaysBoundedAndPassesTheBand) {
     constexpr int kRate32k = 32000;
     highcut::HighcutDsp effect;
-    effect.SetFrequency(20000.0f, kRate32k);
-    effect.SetQFactor(0.5f, kRate32k);
-    effect.ResetState();
+    effect.Prepare(kRate32k);
+    effect.controls().SetFrequency(20000.0f);
+    effect.controls().SetQFactor(0.5f);
+    effect.Reset();
     EXPECT_LT(MaxOutputOverMinutes(effect, 2.0, kRate32k), 4.0);
     EXPECT_LT(RingingAfterSilence(effect, kRate32k), 1e-6);
-    effect.ResetState();
+    effect.Reset();
     EXPECT_NEAR(SineGainDb(effect, 1000.0, kRate32k), 0.0, 0.1);
 }
 
 TEST(BiquadStability, BandRejectDefaultPresetWhileStreamingStaysBoundedAndThenPasses) {
     notch::NotchDsp effect;
-    effect.ResetState();
+    effect.Reset();
     auto music = test::Interleave(test::Sine(kRate, 2000.0, kRate, 0.5), Noise(kRate, 8));
     Feed(effect, music);
     // "(Default)": Frequency 0, QFactor 0.5, Smoothing 0, through the setters in preset order.
-    effect.SetFrequency(0.0f, kRate);
-    effect.SetQFactor(0.5f, kRate);
-    effect.SetSmoothing(0.0f, kRate);
+    effect.controls().SetFrequency(0.0f);
+    effect.controls().SetQFactor(0.5f);
+    effect.controls().SetSmoothing(0.0f);
     EXPECT_LT(MaxOutputOverMinutes(effect, 2.0, kRate), 4.0);
     EXPECT_LT(RingingAfterSilence(effect, kRate), 1e-6);
-    effect.ResetState();
+    effect.Reset();
     EXPECT_NEAR(SineGainDb(effect, 1000.0, kRate), 0.0, 0.1);
 }
 

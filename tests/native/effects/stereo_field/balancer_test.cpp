@@ -29,7 +29,7 @@ TEST(Balancer, DefaultsHalveEachChannelAfterItsLevel) {
 
 TEST(Balancer, RMinusLGainGlidesTheRightGainAndLeavesTheLeft) {
     BalancerDsp effect;
-    effect.SetRMinusLGain(100.0f);
+    effect.controls().SetRMinusLGain(100.0f);
     std::vector<float> frame(2, 0.1f);
     long ninetyPercentAt = -1;
     for (long i = 0; i < 1100; ++i) {
@@ -45,12 +45,12 @@ TEST(Balancer, RMinusLGainGlidesTheRightGainAndLeavesTheLeft) {
 
 TEST(Balancer, ResetRestartsOnlyTheCountdown) {
     BalancerDsp effect;
-    effect.SetRPlusLGain(0.0f);
+    effect.controls().SetRPlusLGain(0.0f);
     std::vector<float> frames(2 * 60, 0.1f);
     RunBuffer(effect, frames);
     const float glided = effect.state().leftGain;
     ASSERT_LT(glided, 0.5f);
-    effect.ResetState();
+    effect.Reset();
     EXPECT_EQ(effect.state().leftGain, glided);
     EXPECT_EQ(effect.state().smoother.countdown, 0);
 }
@@ -67,8 +67,8 @@ TEST(Balancer, MonoStreamIsOnlyScaledByTheLeftLevel) {
 
 TEST(Balancer, NonFiniteGainsHoldTheGlide) {
     BalancerDsp effect;
-    effect.SetRMinusLGain(std::numeric_limits<float>::infinity());
-    effect.SetRPlusLGain(std::numeric_limits<float>::quiet_NaN());
+    effect.controls().SetRMinusLGain(std::numeric_limits<float>::infinity());
+    effect.controls().SetRPlusLGain(std::numeric_limits<float>::quiet_NaN());
     std::vector<float> frames(2 * 300, 0.3f);
     RunBuffer(effect, frames);
     EXPECT_EQ(effect.state().rightGain, 0.5f);
@@ -80,8 +80,8 @@ TEST(Balancer, OutputDoesNotDependOnBufferSizes) {
         test::Interleave(test::Sine(4000, 180.0, 44100, 0.6), test::Sine(4000, 2500.0, 44100, 0.4));
     auto make = [] {
         auto effect = std::make_unique<BalancerDsp>();
-        effect->SetRMinusLGain(90.0f);
-        effect->SetRPlusLGain(10.0f);
+        effect->controls().SetRMinusLGain(90.0f);
+        effect->controls().SetRPlusLGain(10.0f);
         return effect;
     };
     auto run = [](BalancerDsp& effect, auto* data, long bytes) {

@@ -15,11 +15,11 @@ namespace {
 constexpr int kRate = 44100;
 constexpr dsp::PcmLayout kStereoFloat{2, 4};
 
-// One buffer as the filter's Transform runs it: targets for the rate, then the frames.
+// One buffer as the filter's Transform runs it.
 template <class Sample>
 void RunBuffer(BroadenerDsp& effect, Sample* data, long bytes, int channels = 2, double gainL = 1.0,
                double gainR = 1.0) {
-    effect.UpdateCoefficients(kRate);
+    effect.BeginBuffer();
     effect.Process(data, bytes, dsp::PcmLayout{channels, static_cast<int>(sizeof(Sample))}, gainL,
                    gainR);
 }
@@ -30,7 +30,7 @@ void RunBuffer(BroadenerDsp& effect, std::vector<Sample>& buffer, int channels =
 }
 
 TEST(Broadener, StartsAtSixHundredHertzWithCoefficientsAtTheTargets) {
-    const BroadenerDsp effect;
+    BroadenerDsp effect;
     const BroadenerState& s = effect.state();
     const dsp::ButterworthDesign d = dsp::ButterworthCutBelow(600.0f, kRate);
     EXPECT_EQ(s.highPass.target.alpha, d.alpha);
@@ -55,8 +55,8 @@ TEST(Broadener, UnitSideLevelWithTheLowestCutOffPassesStereoAlmostUnchanged) {
     for (const auto& row : rows) {
         BroadenerDsp effect;
         effect.controls().SetLowCut(0.0f);
-        effect.UpdateCoefficients(kRate);
-        effect.ResetState();
+        effect.BeginBuffer();
+        effect.Reset();
         const auto left = test::Sine(kRate, row.hz, kRate, 0.5);
         const auto right = test::Sine(kRate, row.hz * 1.37, kRate, 0.5);
         auto buffer = test::Interleave(left, right);
@@ -149,7 +149,7 @@ TEST(Broadener, ResetClearsHistoryAndSnapsCoefficientsButNotTheSideLevel) {
     ASSERT_NE(before.highPass.smoothed.alpha, before.highPass.target.alpha);
     ASSERT_NE(before.highPass.y1, 0.0f);
 
-    effect.ResetState();
+    effect.Reset();
     const BroadenerState& s = effect.state();
     const dsp::ButterworthDesign t = dsp::ButterworthCutBelow(3000.0f, kRate);
     EXPECT_EQ(s.highPass.target.alpha, t.alpha);

@@ -34,9 +34,9 @@ TEST(Pan, PositionAndVolumeScaleTheChannels) {
                         {-100.0f, -36.0f, 0.0158489f, 0.0f}};
     for (const auto& row : rows) {
         PanDsp effect;
-        effect.SetPan(row.pan);
-        effect.SetVolume(row.volumeDb);
-        effect.ResetState();
+        effect.controls().SetPan(row.pan);
+        effect.controls().SetVolume(row.volumeDb);
+        effect.Reset();
         std::vector<float> frame{0.8f, -0.6f};
         RunBuffer(effect, frame);
         EXPECT_NEAR(frame[0], 0.8f * row.leftFactor, 1e-7f) << row.pan << " " << row.volumeDb;
@@ -46,7 +46,7 @@ TEST(Pan, PositionAndVolumeScaleTheChannels) {
 
 TEST(Pan, FirstGlideUpdateComesOnTheSecondFrameThenEvery46th) {
     PanDsp effect;
-    effect.SetPan(100.0f);
+    effect.controls().SetPan(100.0f);
     std::vector<float> frame(2, 0.1f);
     std::vector<long> updates;
     float last = effect.state().pan;
@@ -74,9 +74,9 @@ TEST(Pan, FineLevelTableSelectsOneThirdDecibelSteps) {
 
 TEST(Pan, MonoStreamIsOnlyScaledByTheLeftLevel) {
     PanDsp effect;
-    effect.SetPan(100.0f);
-    effect.SetVolume(-36.0f);
-    effect.ResetState();
+    effect.controls().SetPan(100.0f);
+    effect.controls().SetVolume(-36.0f);
+    effect.Reset();
     const auto in = test::Sine(500, 300.0, 44100, 0.5);
     auto buffer = in;
     RunBuffer(effect, buffer, 1, 0.5, 2.0);
@@ -87,9 +87,9 @@ TEST(Pan, MonoStreamIsOnlyScaledByTheLeftLevel) {
 
 TEST(Pan, NonFiniteSetterValuesHoldTheGlide) {
     PanDsp effect;
-    effect.SetPan(std::numeric_limits<float>::quiet_NaN());
-    effect.SetVolume(1e30f);
-    effect.ResetState();
+    effect.controls().SetPan(std::numeric_limits<float>::quiet_NaN());
+    effect.controls().SetVolume(1e30f);
+    effect.Reset();
     auto buffer =
         test::Interleave(test::Sine(300, 300.0, 44100, 0.5), test::Sine(300, 500.0, 44100, 0.5));
     RunBuffer(effect, buffer);
@@ -102,8 +102,8 @@ TEST(Pan, OutputDoesNotDependOnBufferSizes) {
         test::Interleave(test::Sine(4000, 180.0, 44100, 0.6), test::Sine(4000, 2500.0, 44100, 0.4));
     auto make = [] {
         auto effect = std::make_unique<PanDsp>();
-        effect->SetPan(-70.0f);
-        effect->SetVolume(-9.0f);
+        effect->controls().SetPan(-70.0f);
+        effect->controls().SetVolume(-9.0f);
         return effect;
     };
     auto run = [](PanDsp& effect, auto* data, long bytes) {

@@ -29,9 +29,9 @@ std::vector<float> TestStereo(long frames) {
 // A matrix whose weights already stand at their targets.
 std::unique_ptr<SumDiffDsp> Settled(float centerPos, float sideVolume) {
     auto effect = std::make_unique<SumDiffDsp>();
-    effect->SetCenterPos(centerPos);
-    effect->SetSideVolume(sideVolume);
-    effect->ResetState();
+    effect->controls().SetCenterPos(centerPos);
+    effect->controls().SetSideVolume(sideVolume);
+    effect->Reset();
     return effect;
 }
 
@@ -92,8 +92,8 @@ TEST(SumDiff, EachSwapCombinationGivesItsFormula) {
     const float l = 0.6f, r = -0.25f;
     for (const auto& row : rows) {
         auto effect = Settled(30.0f, -3.0f);
-        effect->SetInputSwap(row.inputSwap);
-        effect->SetOutputSwap(row.outputSwap);
+        effect->controls().SetInputSwap(row.inputSwap);
+        effect->controls().SetOutputSwap(row.outputSwap);
         std::vector<float> frame{l, r};
         RunBuffer(*effect, frame);
         // The frame's own update glides the weights once, in float, before the matrix runs.
@@ -111,7 +111,7 @@ TEST(SumDiff, EachSwapCombinationGivesItsFormula) {
 TEST(SumDiff, OutputSwapAtCentreExchangesTheOutputs) {
     auto plain = Settled(0.0f, 0.0f);
     auto swapped = Settled(0.0f, 0.0f);
-    swapped->SetOutputSwap(1);
+    swapped->controls().SetOutputSwap(1);
     auto a = TestStereo(500);
     auto b = a;
     RunBuffer(*plain, a);
@@ -126,8 +126,8 @@ TEST(SumDiff, OnlyAFlagOfExactlyOneSwaps) {
     RunBuffer(*plain, reference);
     for (const int flag : {2, -1, 0x7fffffff}) {
         auto effect = Settled(20.0f, -6.0f);
-        effect->SetInputSwap(flag);
-        effect->SetOutputSwap(flag);
+        effect->controls().SetInputSwap(flag);
+        effect->controls().SetOutputSwap(flag);
         auto buffer = TestStereo(300);
         RunBuffer(*effect, buffer);
         EXPECT_EQ(buffer, reference) << flag;
@@ -142,8 +142,8 @@ TEST(SumDiff, GlidesOnePercentPerUpdateEveryPeriodPlusOneFrames) {
     for (const Case c : {Case{40.0f, 41}, Case{0.0f, 1}, Case{-5.0f, 1},
                          Case{std::numeric_limits<float>::quiet_NaN(), 1}}) {
         SumDiffDsp effect;
-        effect.SetSmoothing(c.smoothing);
-        effect.SetSideVolume(6.0f);
+        effect.controls().SetSmoothing(c.smoothing);
+        effect.controls().SetSideVolume(6.0f);
         const float target = effect.targets().sideGain;
         float expected = 1.0f;
         std::vector<float> frame(2, 0.1f);
@@ -162,15 +162,15 @@ TEST(SumDiff, NewSmoothingWaitsForTheRunningCountdown) {
     std::vector<float> frame(2, 0.1f);
     RunBuffer(effect, frame);
     EXPECT_EQ(effect.state().smoother.countdown, 40);
-    effect.SetSmoothing(0.0f);
+    effect.controls().SetSmoothing(0.0f);
     RunBuffer(effect, frame);
     EXPECT_EQ(effect.state().smoother.countdown, 39);
 }
 
 TEST(SumDiff, MonoStreamIsOnlyScaledByTheLeftLevel) {
     auto effect = Settled(-90.0f, -20.0f);
-    effect->SetInputSwap(1);
-    effect->SetOutputSwap(1);
+    effect->controls().SetInputSwap(1);
+    effect->controls().SetOutputSwap(1);
     const auto in = test::Sine(800, 300.0, kRate, 0.5);
     auto buffer = in;
     RunBuffer(*effect, buffer, 1, 0.5, 2.0);
@@ -182,8 +182,8 @@ TEST(SumDiff, MonoStreamIsOnlyScaledByTheLeftLevel) {
 
 TEST(SumDiff, NonFiniteSetterValuesHoldTheWeights) {
     auto effect = Settled(10.0f, 0.0f);
-    effect->SetCenterPos(std::numeric_limits<float>::quiet_NaN());
-    effect->SetSideVolume(1e30f);
+    effect->controls().SetCenterPos(std::numeric_limits<float>::quiet_NaN());
+    effect->controls().SetSideVolume(1e30f);
     auto buffer = TestStereo(500);
     RunBuffer(*effect, buffer);
     for (const float v : buffer) ASSERT_TRUE(std::isfinite(v));
@@ -193,9 +193,9 @@ TEST(SumDiff, OutputDoesNotDependOnBufferSizes) {
     const auto source = TestStereo(5000);
     auto make = [] {
         auto effect = std::make_unique<SumDiffDsp>();
-        effect->SetCenterPos(-40.0f);
-        effect->SetSideVolume(3.0f);
-        effect->SetInputSwap(1);
+        effect->controls().SetCenterPos(-40.0f);
+        effect->controls().SetSideVolume(3.0f);
+        effect->controls().SetInputSwap(1);
         return effect;
     };
     auto run = [](SumDiffDsp& effect, auto* data, long bytes) {
@@ -207,11 +207,11 @@ TEST(SumDiff, OutputDoesNotDependOnBufferSizes) {
 
 TEST(SumDiff, ANonFiniteTargetDoesNotSurviveAReset) {
     auto effect = Settled(0.0f, 0.0f);
-    effect->SetSideVolume(1000.0f);  // an infinite side gain, as a stream may bring
-    effect->SetCenterPos(std::numeric_limits<float>::quiet_NaN());
-    effect->ResetState();
-    effect->SetSideVolume(0.0f);
-    effect->SetCenterPos(0.0f);
+    effect->controls().SetSideVolume(1000.0f);  // an infinite side gain, as a stream may bring
+    effect->controls().SetCenterPos(std::numeric_limits<float>::quiet_NaN());
+    effect->Reset();
+    effect->controls().SetSideVolume(0.0f);
+    effect->controls().SetCenterPos(0.0f);
     auto buffer = TestStereo(4000);
     RunBuffer(*effect, buffer);
     for (float sample : buffer) ASSERT_TRUE(std::isfinite(sample));

@@ -14,11 +14,11 @@ namespace {
 
 constexpr int kRate = 44100;
 
-// One buffer as the filter's Transform runs it: targets for the rate, then the frames.
+// One buffer as the filter's Transform runs it.
 template <class Sample>
-void RunBuffer(WidenerDsp& effect, std::vector<Sample>& buffer, int rate = kRate, int channels = 2,
+void RunBuffer(WidenerDsp& effect, std::vector<Sample>& buffer, int channels = 2,
                double gainL = 1.0, double gainR = 1.0) {
-    effect.UpdateCoefficients(rate);
+    effect.BeginBuffer();
     effect.Process(buffer.data(), static_cast<long>(buffer.size() * sizeof(Sample)),
                    dsp::PcmLayout{channels, static_cast<int>(sizeof(Sample))}, gainL, gainR);
 }
@@ -37,8 +37,9 @@ std::unique_ptr<WidenerDsp> Widener(float depth, float delayMs, float lowCut, in
     effect->controls().SetDepth(depth);
     effect->controls().SetDelay(delayMs);
     effect->controls().SetLowCut(lowCut);
-    effect->UpdateCoefficients(rate);
-    effect->ResetState(rate);
+    effect->Prepare(rate);
+    effect->BeginBuffer();
+    effect->Reset();
     return effect;
 }
 
@@ -112,7 +113,7 @@ TEST(Widener, ResetClearsTheRingSoNoWideningBeforeTheDelay) {
     auto effect = Widener(100.0f, 10.0f, 13.0f);
     auto before = Noise(2 * 3000);
     RunBuffer(*effect, before);
-    effect->ResetState(kRate);
+    effect->Reset();
     const auto in = Noise(2 * 400, 5);
     auto buffer = in;
     RunBuffer(*effect, buffer);
@@ -133,7 +134,7 @@ TEST(Widener, MonoStreamIsOnlyScaledByTheLeftLevel) {
     auto effect = Widener(100.0f, 10.0f, 13.0f);
     const auto in = test::Sine(1000, 300.0, kRate, 0.5);
     auto buffer = in;
-    RunBuffer(*effect, buffer, kRate, 1, 0.5, 2.0);
+    RunBuffer(*effect, buffer, 1, 0.5, 2.0);
     for (size_t i = 0; i < in.size(); ++i) {
         ASSERT_EQ(buffer[i], static_cast<float>(in[i] * 0.5 + 1e-25)) << i;
     }
@@ -153,10 +154,10 @@ TEST(Widener, TapsStayInsideTheRingAtEveryRateAndDelay) {
         for (const float delay : delays) {
             auto effect = Widener(100.0f, 100.0f, 13.0f, rate);
             auto warmUp = Noise(2 * 25000);
-            RunBuffer(*effect, warmUp, rate);
+            RunBuffer(*effect, warmUp);
             effect->controls().SetDelay(delay);
             auto buffer = Noise(2 * 25000, 9);
-            RunBuffer(*effect, buffer, rate);
+            RunBuffer(*effect, buffer);
             const WidenerState& s = effect->state();
             EXPECT_GE(s.delay, 1.0f) << rate << " " << delay;
             EXPECT_TRUE(std::isfinite(s.delay)) << rate << " " << delay;
@@ -178,7 +179,7 @@ TEST(Widener, OutputDoesNotDependOnBufferSizes) {
     const auto source = Noise(2 * 6000);
     auto make = [] { return Widener(80.0f, 3.0f, 500.0f); };
     auto run = [](WidenerDsp& effect, auto* data, long bytes) {
-        effect.UpdateCoefficients(kRate);
+        effect.BeginBuffer();
         effect.Process(data, bytes, dsp::PcmLayout{2, static_cast<int>(sizeof(*data))}, 1.0, 1.0);
     };
     test::ExpectSameOutputForEverySplit<std::int16_t>(source, make, run);

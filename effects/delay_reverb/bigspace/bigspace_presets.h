@@ -1,0 +1,73 @@
+// The hall reverb's default block and factory presets. The "(Default)" record keeps a Diffusion
+// of 137 above its high bound of 100, as it always has; the page corrects the order when the
+// row is edited.
+#pragma once
+
+#include "framework/preset_record.h"
+#include "nested_reverb_block.h"
+
+inline constexpr NestedReverbBlock kBigspaceDefaults = {{0.0f, 137.0f, 140.0f},
+                                                        {0.0f, 90.0f, 100.0f},
+                                                        {0.0f, 50.0f, 100.0f},
+                                                        {0.0f, 75.0f, 100.0f},
+                                                        {0, 0, 0, 0},
+                                                        0.0f,
+                                                        0.0f,
+                                                        200,
+                                                        120};
+
+inline constexpr corvane::PresetRecord<NestedReverbBlock> kBigspacePresetRecords[] = {
+    {"(Default)",
+     {{0.0f, 137.0f, 100.0f},
+      {0.0f, 90.0f, 100.0f},
+      {0.0f, 50.0f, 100.0f},
+      {0.0f, 75.0f, 100.0f},
+      {0, 0, 0, 0},
+      0,
+      0,
+      200,
+      120}},
+    {"[FP] Bright and Diffuse",
+     {{0.0f, 137.0f, 140.0f},
+      {0.0f, 90.0f, 100.0f},
+      {0.0f, 50.0f, 50.0f},
+      {0.0f, 75.0f, 100.0f},
+      {0, 0, 1, 2},
+      0,
+      0,
+      200,
+      120}},
+    {"[FP] Cheap Sci-Fi",
+     {{0.0f, 0.0f, 140.0f},
+      {0.0f, 46.0f, 100.0f},
+      {50.0f, 90.0f, 100.0f},
+      {50.0f, 90.0f, 100.0f},
+      {0, 0, 1, 2},
+      0,
+      0,
+      200,
+      120}},
+    {"[FP] Dark Slapback Hall",
+     {{0.0f, 10.0f, 50.0f},
+      {0.0f, 27.0f, 75.0f},
+      {0.0f, 50.0f, 50.0f},
+      {20.0f, 50.0f, 100.0f},
+      {0, 0, 1, 2},
+      0,
+      0,
+      200,
+      120}},
+    {"[FP] Large Bright Hall",
+     {{0.0f, 105.0f, 140.0f},
+      {0.0f, 100.0f, 100.0f},
+      {40.0f, 60.0f, 100.0f},
+      {50.0f, 50.0f, 100.0f},
+      {0, 0, 1, 2},
+      0,
+      0,
+      200,
+      120}},
+};
+static_assert(sizeof(kBigspacePresetRecords[0]) == 144);
+
+inline constexpr corvane::PresetTable<NestedReverbBlock> kBigspacePresets = kBigspacePresetRecords;

@@ -1,0 +1,63 @@
+// The room reverb's default block and factory presets.
+#pragma once
+
+#include "framework/preset_record.h"
+#include "nested_reverb_block.h"
+
+inline constexpr NestedReverbBlock kSmallspaceDefaults = {{0.0f, 60.0f, 100.0f},
+                                                          {0.0f, 45.0f, 100.0f},
+                                                          {0.0f, 50.0f, 100.0f},
+                                                          {0.0f, 80.0f, 100.0f},
+                                                          {0, 0, 0, 0},
+                                                          0.0f,
+                                                          0.0f,
+                                                          200,
+                                                          120};
+
+inline constexpr corvane::PresetRecord<NestedReverbBlock> kSmallspacePresetRecords[] = {
+    {"(Default)", kSmallspaceDefaults},
+    {"[FP] Big Bathroom",
+     {{0.0f, 60.0f, 100.0f},
+      {0.0f, 45.0f, 100.0f},
+      {50.0f, 50.0f, 100.0f},
+      {80.0f, 80.0f, 100.0f},
+      {0, 0, 1, 2},
+      0,
+      0,
+      200,
+      120}},
+    {"[FP] Bright Room",
+     {{0.0f, 76.0f, 100.0f},
+      {40.0f, 80.0f, 100.0f},
+      {0.0f, 40.0f, 40.0f},
+      {20.0f, 50.0f, 80.0f},
+      {0, 0, 0, 0},
+      0,
+      0,
+      200,
+      120}},
+    {"[FP] Dark Room",
+     {{0.0f, 80.0f, 100.0f},
+      {0.0f, 17.0f, 60.0f},
+      {0.0f, 40.0f, 40.0f},
+      {0.0f, 50.0f, 80.0f},
+      {0, 0, 1, 2},
+      0,
+      0,
+      200,
+      120}},
+    {"[FP] Echos",
+     {{0.0f, 0.0f, 100.0f},
+      {0.0f, 100.0f, 100.0f},
+      {0.0f, 50.0f, 100.0f},
+      {0.0f, 50.0f, 100.0f},
+      {0, 0, 1, 2},
+      0,
+      0,
+      200,
+      120}},
+};
+static_assert(sizeof(kSmallspacePresetRecords[0]) == 144);
+
+inline constexpr corvane::PresetTable<NestedReverbBlock> kSmallspacePresets =
+    kSmallspacePresetRecords;
