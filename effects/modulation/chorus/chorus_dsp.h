@@ -11,6 +11,7 @@
 
 #include <array>
 
+#include "dsp/construction_rate.h"
 #include "dsp/control_smoother.h"
 #include "dsp/one_pole_lpf.h"
 #include "dsp/pcm_frame_loop.h"
@@ -57,17 +58,11 @@ class ChorusControls {
     void UpdateDelay() noexcept;
     void UpdateContour() noexcept;
 
-    int sampleRate_ = 44100;
+    int sampleRate_ = dsp::kConstructionRate;
     // Frequency x 0.05 and Delay x 0.01, as the setters keep them.
     float storedRate_ = 0.001f;
     float storedDelay_ = 0.3f;
     float contourHz_ = 5000.0f;
-};
-
-// Each parameter row's setter, in row order: what the filter's value setters call.
-inline constexpr std::array<void (ChorusControls::*)(float) noexcept, 5> kRowSetters = {
-    &ChorusControls::SetFrequency, &ChorusControls::SetDepth,   &ChorusControls::SetDelay,
-    &ChorusControls::SetMix,       &ChorusControls::SetContour,
 };
 
 struct ChorusChannel {
@@ -92,6 +87,11 @@ struct ChorusState {
 
 class ChorusDsp {
   public:
+    // The value setters of the rows, in row order.
+    static constexpr std::array<void (ChorusControls::*)(float) noexcept, 5> kRowSetters = {
+        &ChorusControls::SetFrequency, &ChorusControls::SetDepth, &ChorusControls::SetDelay,
+        &ChorusControls::SetMix, &ChorusControls::SetContour};
+
     ChorusDsp() noexcept;
 
     bool HasMemory() const noexcept { return ring_.HasMemory(); }

@@ -1,14 +1,14 @@
-// The chorus filter: the family's ModulationFilter with the chorus's interface methods.
+// The chorus filter: the framework's EffectFilter with the chorus's interface methods.
 #pragma once
 
 #include "chorus_dsp.h"
 #include "chorus_traits.h"
-#include "effects/modulation/modulation_common/modulation_filter.h"
+#include "framework/effect_filter.h"
 #include "framework/row_methods.h"
 
-class ChorusFilter final : public corvane::modulation::ModulationFilter<ChorusTraits> {
+class ChorusFilter final : public corvane::EffectFilter<ChorusTraits> {
   public:
-    ChorusFilter(LPUNKNOWN outer, HRESULT* result) : ModulationFilter(outer, result) {}
+    ChorusFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
     STDMETHODIMP GetPadAxes(int* frequency, int* depth, int* delay, int* mix,
                             int* contour) override {

@@ -25,6 +25,5 @@ struct ChorusTraits {
     static constexpr const auto& kRows = kChorusRows;
     static constexpr const ChorusBlock& kDefaults = kChorusDefaults;
     static inline const corvane::PresetTable<ChorusBlock>& kPresets = kChorusPresets;
-    static constexpr const auto& kRowSetters = corvane::chorus::kRowSetters;
     static constexpr bool kPadAxesMarkDirty = false;
 };

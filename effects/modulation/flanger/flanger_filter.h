@@ -1,14 +1,14 @@
-// The flanger filter: the family's ModulationFilter with the flanger's interface methods.
+// The flanger filter: the framework's EffectFilter with the flanger's interface methods.
 #pragma once
 
 #include "flanger_dsp.h"
 #include "flanger_traits.h"
-#include "effects/modulation/modulation_common/modulation_filter.h"
+#include "framework/effect_filter.h"
 #include "framework/row_methods.h"
 
-class FlangerFilter final : public corvane::modulation::ModulationFilter<FlangerTraits> {
+class FlangerFilter final : public corvane::EffectFilter<FlangerTraits> {
   public:
-    FlangerFilter(LPUNKNOWN outer, HRESULT* result) : ModulationFilter(outer, result) {}
+    FlangerFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
     STDMETHODIMP GetPadAxes(int* frequency, int* depth, int* feedback, int* mix) override {
         return GetPadAxesImpl({frequency, depth, feedback, mix});

@@ -25,6 +25,5 @@ struct FlangerTraits {
     static constexpr const auto& kRows = kFlangerRows;
     static constexpr const FlangerBlock& kDefaults = kFlangerDefaults;
     static inline const corvane::PresetTable<FlangerBlock>& kPresets = kFlangerPresets;
-    static constexpr const auto& kRowSetters = corvane::flanger::kRowSetters;
     static constexpr bool kPadAxesMarkDirty = true;
 };

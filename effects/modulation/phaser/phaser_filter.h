@@ -1,14 +1,14 @@
-// The phaser filter: the family's ModulationFilter with the phaser's interface methods.
+// The phaser filter: the framework's EffectFilter with the phaser's interface methods.
 #pragma once
 
 #include "phaser_dsp.h"
 #include "phaser_traits.h"
-#include "effects/modulation/modulation_common/modulation_filter.h"
+#include "framework/effect_filter.h"
 #include "framework/row_methods.h"
 
-class PhaserFilter final : public corvane::modulation::ModulationFilter<PhaserTraits> {
+class PhaserFilter final : public corvane::EffectFilter<PhaserTraits> {
   public:
-    PhaserFilter(LPUNKNOWN outer, HRESULT* result) : ModulationFilter(outer, result) {}
+    PhaserFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
     STDMETHODIMP GetPadAxes(int* lfoRate, int* depth, int* baseFreq, int* feedback) override {
         return GetPadAxesImpl({lfoRate, depth, baseFreq, feedback});

@@ -30,7 +30,6 @@ struct PhaserTraits {
     static constexpr const auto& kRows = kPhaserRows;
     static constexpr const PhaserBlock& kDefaults = kPhaserDefaults;
     static inline const corvane::PresetTable<PhaserBlock>& kPresets = kPhaserPresets;
-    static constexpr const auto& kRowSetters = corvane::phaser::kRowSetters;
     static constexpr bool kPadAxesMarkDirty = false;
     // Feedback before BaseFreq: the last sweep restart of a block, SetBaseFreq's, sees all
     // three new sweep values.

@@ -1,14 +1,14 @@
-// The auto-pan filter: the family's ModulationFilter with the auto-pan's interface methods.
+// The auto-pan filter: the framework's EffectFilter with the auto-pan's interface methods.
 #pragma once
 
 #include "rotator_dsp.h"
 #include "rotator_traits.h"
-#include "effects/modulation/modulation_common/modulation_filter.h"
+#include "framework/effect_filter.h"
 #include "framework/row_methods.h"
 
-class RotatorFilter final : public corvane::modulation::ModulationFilter<RotatorTraits> {
+class RotatorFilter final : public corvane::EffectFilter<RotatorTraits> {
   public:
-    RotatorFilter(LPUNKNOWN outer, HRESULT* result) : ModulationFilter(outer, result) {}
+    RotatorFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
     STDMETHODIMP GetPadAxes(int* pan, int* lfoFreq, int* lfoDepth) override {
         return GetPadAxesImpl({pan, lfoFreq, lfoDepth});

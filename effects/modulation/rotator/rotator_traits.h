@@ -25,6 +25,5 @@ struct RotatorTraits {
     static constexpr const auto& kRows = kRotatorRows;
     static constexpr const RotatorBlock& kDefaults = kRotatorDefaults;
     static inline const corvane::PresetTable<RotatorBlock>& kPresets = kRotatorPresets;
-    static constexpr const auto& kRowSetters = corvane::rotator::kRowSetters;
     static constexpr bool kPadAxesMarkDirty = true;
 };

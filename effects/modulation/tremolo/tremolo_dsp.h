@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "dsp/construction_rate.h"
 #include "dsp/control_smoother.h"
 #include "dsp/pcm_frame_loop.h"
 #include "dsp/period_table.h"
@@ -24,7 +25,7 @@ using Lfo = dsp::TableOscillator<LfoTable, dsp::PhaseWrap::kRepeated>;
 // The setters' side, under the filter lock.
 class TremoloControls {
   public:
-    TremoloControls() noexcept { Prepare(44100); }
+    TremoloControls() noexcept { Prepare(dsp::kConstructionRate); }
 
     void SetRate(float hz) noexcept;
     void SetDepth(float percent) noexcept { depth.Store(static_cast<float>(percent * 0.01)); }
@@ -38,15 +39,9 @@ class TremoloControls {
   private:
     void UpdateRate() noexcept;
 
-    int sampleRate_ = 44100;
+    int sampleRate_ = dsp::kConstructionRate;
     // Rate x 0.05, as the setter keeps it.
     float rateCopy_ = 0.001f;
-};
-
-// Each parameter row's setter, in row order: what the filter's value setters call.
-inline constexpr std::array<void (TremoloControls::*)(float) noexcept, 2> kRowSetters = {
-    &TremoloControls::SetRate,
-    &TremoloControls::SetDepth,
 };
 
 // Owned by the streaming thread.
@@ -60,6 +55,10 @@ struct TremoloState {
 
 class TremoloDsp {
   public:
+    // The value setters of the rows, in row order.
+    static constexpr std::array<void (TremoloControls::*)(float) noexcept, 2> kRowSetters = {
+        &TremoloControls::SetRate, &TremoloControls::SetDepth};
+
     TremoloDsp() noexcept { state_.increment = controls_.increment.Load(); }
 
     TremoloControls& controls() noexcept { return controls_; }

@@ -1,14 +1,14 @@
-// The tremolo filter: the family's ModulationFilter with the tremolo's interface methods.
+// The tremolo filter: the framework's EffectFilter with the tremolo's interface methods.
 #pragma once
 
 #include "tremolo_dsp.h"
 #include "tremolo_traits.h"
-#include "effects/modulation/modulation_common/modulation_filter.h"
+#include "framework/effect_filter.h"
 #include "framework/row_methods.h"
 
-class TremoloFilter final : public corvane::modulation::ModulationFilter<TremoloTraits> {
+class TremoloFilter final : public corvane::EffectFilter<TremoloTraits> {
   public:
-    TremoloFilter(LPUNKNOWN outer, HRESULT* result) : ModulationFilter(outer, result) {}
+    TremoloFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
     STDMETHODIMP GetPadAxes(int* rate, int* depth) override {
         return GetPadAxesImpl({rate, depth});

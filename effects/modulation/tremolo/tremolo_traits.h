@@ -25,6 +25,5 @@ struct TremoloTraits {
     static constexpr const auto& kRows = kTremoloRows;
     static constexpr const TremoloBlock& kDefaults = kTremoloDefaults;
     static inline const corvane::PresetTable<TremoloBlock>& kPresets = kTremoloPresets;
-    static constexpr const auto& kRowSetters = corvane::tremolo::kRowSetters;
     static constexpr bool kPadAxesMarkDirty = false;
 };

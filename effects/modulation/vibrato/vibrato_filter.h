@@ -1,14 +1,14 @@
-// The vibrato filter: the family's ModulationFilter with the vibrato's interface methods.
+// The vibrato filter: the framework's EffectFilter with the vibrato's interface methods.
 #pragma once
 
 #include "vibrato_dsp.h"
 #include "vibrato_traits.h"
-#include "effects/modulation/modulation_common/modulation_filter.h"
+#include "framework/effect_filter.h"
 #include "framework/row_methods.h"
 
-class VibratoFilter final : public corvane::modulation::ModulationFilter<VibratoTraits> {
+class VibratoFilter final : public corvane::EffectFilter<VibratoTraits> {
   public:
-    VibratoFilter(LPUNKNOWN outer, HRESULT* result) : ModulationFilter(outer, result) {}
+    VibratoFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
     STDMETHODIMP GetPadAxes(int* frequency, int* depth) override {
         return GetPadAxesImpl({frequency, depth});

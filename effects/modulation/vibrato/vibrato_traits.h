@@ -25,6 +25,5 @@ struct VibratoTraits {
     static constexpr const auto& kRows = kVibratoRows;
     static constexpr const VibratoBlock& kDefaults = kVibratoDefaults;
     static inline const corvane::PresetTable<VibratoBlock>& kPresets = kVibratoPresets;
-    static constexpr const auto& kRowSetters = corvane::vibrato::kRowSetters;
     static constexpr bool kPadAxesMarkDirty = false;
 };

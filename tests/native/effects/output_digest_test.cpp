@@ -23,8 +23,12 @@
 #include "balancer_presets.h"
 #include "broadener_dsp.h"
 #include "broadener_presets.h"
+#include "chorus_dsp.h"
+#include "chorus_presets.h"
 #include "dsp/construction_rate.h"
 #include "dsp/level_gain_table.h"
+#include "flanger_dsp.h"
+#include "flanger_presets.h"
 #include "highcut_dsp.h"
 #include "highcut_presets.h"
 #include "isolator_dsp.h"
@@ -33,10 +37,18 @@
 #include "notch_presets.h"
 #include "pan_dsp.h"
 #include "pan_presets.h"
+#include "phaser_dsp.h"
+#include "phaser_presets.h"
+#include "rotator_dsp.h"
+#include "rotator_presets.h"
 #include "rumblecut_dsp.h"
 #include "rumblecut_presets.h"
 #include "sumdiff_dsp.h"
 #include "sumdiff_presets.h"
+#include "tremolo_dsp.h"
+#include "tremolo_presets.h"
+#include "vibrato_dsp.h"
+#include "vibrato_presets.h"
 #include "widener_dsp.h"
 #include "widener_presets.h"
 
@@ -179,6 +191,12 @@ const EffectDigest kDigests[] = {
     {"widener", [] { return DigestOf<widener::WidenerDsp>(kWidenerLayout, kWidenerPresets); }, 0xb6b57cdcf34f258dull},
     {"pan", [] { return DigestOf<pan::PanDsp, dsp::FineLevelGainTable>(kPanLayout, kPanPresets); }, 0xe4c25c38f95d364cull},
     {"balancer", [] { return DigestOf<balancer::BalancerDsp>(kBalancerLayout, kBalancerPresets); }, 0xdc89d99317fbb24bull},
+    {"chorus", [] { return DigestOf<chorus::ChorusDsp>(kChorusLayout, kChorusPresets); }, 0x2fc42c912126ec85ull},
+    {"flanger", [] { return DigestOf<flanger::FlangerDsp>(kFlangerLayout, kFlangerPresets); }, 0xdb8aa2ca8e1cc11bull},
+    {"vibrato", [] { return DigestOf<vibrato::VibratoDsp>(kVibratoLayout, kVibratoPresets); }, 0x7c9a089fbb2f8aull},
+    {"phaser", [] { return DigestOf<phaser::PhaserDsp, dsp::FineLevelGainTable>(kPhaserLayout, kPhaserPresets); }, 0x9a6bd9713d3e6bf1ull},
+    {"tremolo", [] { return DigestOf<tremolo::TremoloDsp>(kTremoloLayout, kTremoloPresets); }, 0x7c2690876e48a48dull},
+    {"rotator", [] { return DigestOf<rotator::RotatorDsp>(kRotatorLayout, kRotatorPresets); }, 0x915990f4f24f05ceull},
 };
 // clang-format on
 

@@ -17,7 +17,7 @@ void ApplyNatively(typename Traits::Dsp& dsp, const typename Traits::Block& bloc
     constexpr std::span<const int> order = corvane::ApplyOrderOf<Traits>();
     for (int i = 0; i < Traits::kLayout.rows; ++i) {
         const int row = order.empty() ? i : order[i];
-        (dsp.controls().*
-         Traits::kRowSetters[row])(corvane::FieldAt<float>(&block, Traits::kLayout.value[row]));
+        (dsp.controls().*Traits::Dsp::kRowSetters[row])(
+            corvane::FieldAt<float>(&block, Traits::kLayout.value[row]));
     }
 }

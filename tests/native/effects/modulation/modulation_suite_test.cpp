@@ -34,37 +34,34 @@ class Subject {
 };
 
 // The effect's row setters (its kRowSetters) with one page-legal sweeping value each.
-template <class Dsp, class Controls, size_t kCount>
+template <class Dsp>
 class SubjectOf : public Subject {
   public:
-    using Setters = std::array<void (Controls::*)(float) noexcept, kCount>;
+    static constexpr size_t kCount = Dsp::kRowSetters.size();
 
-    SubjectOf(const Setters& setters, const std::array<float, kCount>& legal)
-        : setters_(setters), legal_(legal) {}
+    explicit SubjectOf(const std::array<float, kCount>& legal) : legal_(legal) {}
 
     int SetterCount() const override { return static_cast<int>(kCount); }
-    void Set(int setter, float value) override { (dsp_.controls().*setters_[setter])(value); }
+    void Set(int setter, float value) override {
+        (dsp_.controls().*Dsp::kRowSetters[setter])(value);
+    }
     void SetLegal() override {
         for (size_t i = 0; i < kCount; ++i) Set(static_cast<int>(i), legal_[i]);
     }
     void Prepare(int rate) override { dsp_.Prepare(rate); }
-    void Reset() override {
-        if constexpr (requires { dsp_.Reset(); }) dsp_.Reset();
-    }
+    void Reset() override { dsp_.Reset(); }
     void Process(void* data, long bytes, dsp::PcmLayout layout) override {
         dsp_.Process(data, bytes, layout, 1.0, 1.0);
     }
 
   private:
     Dsp dsp_;
-    const Setters& setters_;
     std::array<float, kCount> legal_;
 };
 
-template <class Dsp, class Controls, size_t kCount>
-std::unique_ptr<Subject> Make(const std::array<void (Controls::*)(float) noexcept, kCount>& setters,
-                              const std::array<float, kCount>& legal) {
-    return std::make_unique<SubjectOf<Dsp, Controls, kCount>>(setters, legal);
+template <class Dsp>
+std::unique_ptr<Subject> Make(const std::array<float, SubjectOf<Dsp>::kCount>& legal) {
+    return std::make_unique<SubjectOf<Dsp>>(legal);
 }
 
 struct Effect {
@@ -75,27 +72,27 @@ struct Effect {
 const Effect kEffects[] = {
     {"Chorus",
      [] {
-         return Make<chorus::ChorusDsp>(chorus::kRowSetters, {3.0f, 700.0f, 20.0f, 60.0f, 6000.0f});
+         return Make<chorus::ChorusDsp>({3.0f, 700.0f, 20.0f, 60.0f, 6000.0f});
      }},
     {"Flanger",
      [] {
-         return Make<flanger::FlangerDsp>(flanger::kRowSetters, {1.5f, 900.0f, 60.0f, 50.0f});
+         return Make<flanger::FlangerDsp>({1.5f, 900.0f, 60.0f, 50.0f});
      }},
     {"Vibrato",
      [] {
-         return Make<vibrato::VibratoDsp>(vibrato::kRowSetters, {4.0f, 60.0f});
+         return Make<vibrato::VibratoDsp>({4.0f, 60.0f});
      }},
     {"Phaser",
      [] {
-         return Make<phaser::PhaserDsp>(phaser::kRowSetters, {2.0f, 6.0f, 300.0f, 70.0f});
+         return Make<phaser::PhaserDsp>({2.0f, 6.0f, 300.0f, 70.0f});
      }},
     {"Tremolo",
      [] {
-         return Make<tremolo::TremoloDsp>(tremolo::kRowSetters, {6.0f, 90.0f});
+         return Make<tremolo::TremoloDsp>({6.0f, 90.0f});
      }},
     {"rotator",
      [] {
-         return Make<rotator::RotatorDsp>(rotator::kRowSetters, {20.0f, 3.0f, 80.0f});
+         return Make<rotator::RotatorDsp>({20.0f, 3.0f, 80.0f});
      }},
 };
 
