@@ -178,6 +178,28 @@ TEST(ModulationSuite, PageLegalValuesAtEveryRateStayInsideTheirTablesAndRings) {
     }
 }
 
+TEST(ModulationSuite, ANonFiniteFeedbackStateIsClearedAfterItsBuffer) {
+    // Samples near the float limit overflow the feedback paths of the chorus, flanger and
+    // phaser; the next buffer starts from a cleared state (and line) and sounds normally.
+    for (const Effect& effect : kEffects) {
+        const std::string name = effect.name;
+        if (name != "Chorus" && name != "Flanger" && name != "Phaser") continue;
+        auto subject = effect.make();
+        subject->SetLegal();
+        subject->Set(0, 0.0f);
+        subject->Reset();
+        auto loud = Constant(3000, 3e38f);
+        subject->Process(loud.data(), static_cast<long>(loud.size() * sizeof(float)),
+                         dsp::PcmLayout{2, 4});
+        auto buffer = Noise(2 * 2000);
+        subject->Process(buffer.data(), static_cast<long>(buffer.size() * sizeof(float)),
+                         dsp::PcmLayout{2, 4});
+        // A state left non-finite would be written as silence.
+        EXPECT_GT(MaxAbs(buffer), 0.01) << effect.name;
+        EXPECT_LT(MaxAbs(buffer), 100.0) << effect.name;
+    }
+}
+
 template <class Sample>
 void ExpectBlockSizeInvariance() {
     const auto source = Interleave(Sine(6000, 440.0, 44100, 0.4), Sine(6000, 1250.0, 44100, 0.4));
