@@ -1,7 +1,7 @@
 #include "chorus_dsp.h"
 
-#include "dsp/finite.h"
 #include "dsp/design_range.h"
+#include "dsp/finite.h"
 #include "dsp/walk_buffer.h"
 
 namespace corvane::chorus {

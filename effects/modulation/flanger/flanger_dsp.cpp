@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "dsp/finite.h"
 #include "dsp/design_range.h"
+#include "dsp/finite.h"
 #include "dsp/walk_buffer.h"
 
 namespace corvane::flanger {

@@ -4,8 +4,8 @@
 #include <atomic>
 #include <cmath>
 
-#include "dsp/finite.h"
 #include "dsp/design_range.h"
+#include "dsp/finite.h"
 #include "dsp/walk_buffer.h"
 
 namespace corvane::phaser {
