@@ -10,13 +10,6 @@ class ChorusFilter final : public corvane::EffectFilter<ChorusTraits> {
   public:
     ChorusFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* frequency, int* depth, int* delay, int* mix,
-                            int* contour) override {
-        return GetPadAxesImpl({frequency, depth, delay, mix, contour});
-    }
-    STDMETHODIMP SetPadAxes(int frequency, int depth, int delay, int mix, int contour) override {
-        return SetPadAxesImpl({frequency, depth, delay, mix, contour});
-    }
     CORVANE_IMPLEMENT_ROW(Frequency, 0)
     CORVANE_IMPLEMENT_ROW(Depth, 1)
     CORVANE_IMPLEMENT_ROW(Delay, 2)

@@ -12,14 +12,11 @@ struct ChorusTraits {
     using Block = ChorusBlock;
     using Dsp = corvane::chorus::ChorusDsp;
 
-    // {C0B5EE47-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x47);
-    // {C0B5EE48-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x48);
     static constexpr const IID& kParamsIid = IID_IChorusParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Chorus";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  Chorus Property Page";
 
     static constexpr corvane::BlockLayout kLayout = kChorusLayout;
     static constexpr const auto& kRows = kChorusRows;

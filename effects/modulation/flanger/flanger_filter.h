@@ -10,12 +10,6 @@ class FlangerFilter final : public corvane::EffectFilter<FlangerTraits> {
   public:
     FlangerFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* frequency, int* depth, int* feedback, int* mix) override {
-        return GetPadAxesImpl({frequency, depth, feedback, mix});
-    }
-    STDMETHODIMP SetPadAxes(int frequency, int depth, int feedback, int mix) override {
-        return SetPadAxesImpl({frequency, depth, feedback, mix});
-    }
     CORVANE_IMPLEMENT_ROW(Frequency, 0)
     CORVANE_IMPLEMENT_ROW(Depth, 1)
     CORVANE_IMPLEMENT_ROW(Feedback, 2)

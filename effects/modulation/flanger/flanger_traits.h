@@ -12,14 +12,11 @@ struct FlangerTraits {
     using Block = FlangerBlock;
     using Dsp = corvane::flanger::FlangerDsp;
 
-    // {C0B5EE4A-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x4A);
-    // {C0B5EE4B-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x4B);
     static constexpr const IID& kParamsIid = IID_IFlangerParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Flanger";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  Flanger Property Page";
 
     static constexpr corvane::BlockLayout kLayout = kFlangerLayout;
     static constexpr const auto& kRows = kFlangerRows;

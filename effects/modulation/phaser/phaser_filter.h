@@ -10,12 +10,6 @@ class PhaserFilter final : public corvane::EffectFilter<PhaserTraits> {
   public:
     PhaserFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* lfoRate, int* depth, int* baseFreq, int* feedback) override {
-        return GetPadAxesImpl({lfoRate, depth, baseFreq, feedback});
-    }
-    STDMETHODIMP SetPadAxes(int lfoRate, int depth, int baseFreq, int feedback) override {
-        return SetPadAxesImpl({lfoRate, depth, baseFreq, feedback});
-    }
     CORVANE_IMPLEMENT_ROW(LFORate, 0)
     CORVANE_IMPLEMENT_ROW(Depth, 1)
     CORVANE_IMPLEMENT_ROW_SETTERS(BaseFreq, 2)

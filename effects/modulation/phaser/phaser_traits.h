@@ -17,14 +17,11 @@ struct PhaserTraits {
     // The phaser's levels move in 1/3-dB steps.
     using LevelTable = corvane::dsp::FineLevelGainTable;
 
-    // {C0B5EE4D-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x4D);
-    // {C0B5EE4E-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x4E);
     static constexpr const IID& kParamsIid = IID_IPhaserParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Phaser";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  Phaser Property Page";
 
     static constexpr corvane::BlockLayout kLayout = kPhaserLayout;
     static constexpr const auto& kRows = kPhaserRows;

@@ -10,12 +10,6 @@ class RotatorFilter final : public corvane::EffectFilter<RotatorTraits> {
   public:
     RotatorFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* pan, int* lfoFreq, int* lfoDepth) override {
-        return GetPadAxesImpl({pan, lfoFreq, lfoDepth});
-    }
-    STDMETHODIMP SetPadAxes(int pan, int lfoFreq, int lfoDepth) override {
-        return SetPadAxesImpl({pan, lfoFreq, lfoDepth});
-    }
     CORVANE_IMPLEMENT_ROW(Pan, 0)
     CORVANE_IMPLEMENT_ROW(LFOFreq, 1)
     CORVANE_IMPLEMENT_ROW(LFODepth, 2)

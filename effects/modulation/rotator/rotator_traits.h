@@ -12,14 +12,11 @@ struct RotatorTraits {
     using Block = RotatorBlock;
     using Dsp = corvane::rotator::RotatorDsp;
 
-    // {C0B5EE65-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x65);
-    // {C0B5EE66-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x66);
     static constexpr const IID& kParamsIid = IID_IRotatorParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  rotator";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  rotator Property Page";
 
     static constexpr corvane::BlockLayout kLayout = kRotatorLayout;
     static constexpr const auto& kRows = kRotatorRows;

@@ -10,10 +10,6 @@ class TremoloFilter final : public corvane::EffectFilter<TremoloTraits> {
   public:
     TremoloFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* rate, int* depth) override {
-        return GetPadAxesImpl({rate, depth});
-    }
-    STDMETHODIMP SetPadAxes(int rate, int depth) override { return SetPadAxesImpl({rate, depth}); }
     CORVANE_IMPLEMENT_ROW(Rate, 0)
     CORVANE_IMPLEMENT_ROW(Depth, 1)
 };

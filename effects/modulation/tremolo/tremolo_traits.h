@@ -12,14 +12,11 @@ struct TremoloTraits {
     using Block = TremoloBlock;
     using Dsp = corvane::tremolo::TremoloDsp;
 
-    // {C0B5EE44-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x44);
-    // {C0B5EE45-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x45);
     static constexpr const IID& kParamsIid = IID_ITremoloParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Tremolo";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  Tremolo Property Page";
 
     static constexpr corvane::BlockLayout kLayout = kTremoloLayout;
     static constexpr const auto& kRows = kTremoloRows;

@@ -10,12 +10,6 @@ class VibratoFilter final : public corvane::EffectFilter<VibratoTraits> {
   public:
     VibratoFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* frequency, int* depth) override {
-        return GetPadAxesImpl({frequency, depth});
-    }
-    STDMETHODIMP SetPadAxes(int frequency, int depth) override {
-        return SetPadAxesImpl({frequency, depth});
-    }
     CORVANE_IMPLEMENT_ROW(Frequency, 0)
     CORVANE_IMPLEMENT_ROW(Depth, 1)
 };

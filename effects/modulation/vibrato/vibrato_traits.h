@@ -12,14 +12,11 @@ struct VibratoTraits {
     using Block = VibratoBlock;
     using Dsp = corvane::vibrato::VibratoDsp;
 
-    // {C0B5EE41-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x41);
-    // {C0B5EE42-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x42);
     static constexpr const IID& kParamsIid = IID_IVibratoParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Vibrato";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  Vibrato Property Page";
 
     static constexpr corvane::BlockLayout kLayout = kVibratoLayout;
     static constexpr const auto& kRows = kVibratoRows;

@@ -9,6 +9,8 @@
 // 16); from 16 bits on the word passes whole.
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 
 #include "dsp/pcm_frame_loop.h"
@@ -45,6 +47,10 @@ struct CrusherState {
 class CrusherDsp {
   public:
     CrusherDsp() noexcept = default;
+
+    // The value setters of the rows, in row order.
+    static constexpr std::array kRowSetters = {&CrusherControls::SetBitDepth,
+                                               &CrusherControls::SetRate};
 
     CrusherControls& controls() noexcept { return controls_; }
     const CrusherState& state() const noexcept { return state_; }

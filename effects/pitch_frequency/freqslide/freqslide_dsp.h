@@ -69,6 +69,11 @@ class FreqslideDsp {
   public:
     FreqslideDsp() noexcept;
 
+    // The value setters of the rows, in row order.
+    static constexpr std::array kRowSetters = {
+        &FreqslideControls::SetLFOFreq, &FreqslideControls::SetLFODepth,
+        &FreqslideControls::SetFeedback, &FreqslideControls::SetBaseFreq};
+
     FreqslideControls& controls() noexcept { return controls_; }
     const FreqslideGlide& glide() const noexcept { return glide_; }
     const dsp::RotatingPhasor& phasor() const noexcept { return phasor_; }

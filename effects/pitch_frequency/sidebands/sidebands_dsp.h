@@ -10,6 +10,8 @@
 // in double, so that no step hangs the wrap; a non-finite phase restarts at 0.
 #pragma once
 
+#include <array>
+
 #include <atomic>
 
 #include "dsp/control_smoother.h"
@@ -73,6 +75,11 @@ struct SidebandsState {
 class SidebandsDsp {
   public:
     SidebandsDsp() noexcept = default;
+
+    // The value setters of the rows, in row order.
+    static constexpr std::array kRowSetters = {
+        &SidebandsControls::SetFrequency, &SidebandsControls::SetMix,
+        &SidebandsControls::SetLFORate, &SidebandsControls::SetLFODepth};
 
     SidebandsControls& controls() noexcept { return controls_; }
     const SidebandsState& state() const noexcept { return state_; }

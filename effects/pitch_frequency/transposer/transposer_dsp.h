@@ -70,6 +70,11 @@ class TransposerDsp {
   public:
     TransposerDsp() noexcept;
 
+    // The value setters of the rows, in row order.
+    static constexpr std::array kRowSetters = {
+        &TransposerControls::SetPitch, &TransposerControls::SetGrain, &TransposerControls::SetXFade,
+        &TransposerControls::SetFeedback, &TransposerControls::SetMix};
+
     TransposerControls& controls() noexcept { return controls_; }
     const TransposerState& state() const noexcept { return state_; }
     bool HasMemory() const noexcept { return ring_ != nullptr; }

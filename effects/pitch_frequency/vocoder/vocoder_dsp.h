@@ -70,6 +70,11 @@ class VocoderDsp {
   public:
     VocoderDsp() noexcept;
 
+    // The value setters of the rows, in row order.
+    static constexpr std::array kRowSetters = {&VocoderControls::SetModulator,
+                                               &VocoderControls::SetArticulation,
+                                               &VocoderControls::SetMix};
+
     VocoderControls& controls() noexcept { return controls_; }
     const std::array<float, kBandCount>& bandGains() const noexcept { return bandGains_; }
 

@@ -25,10 +25,14 @@
 #include "broadener_presets.h"
 #include "chorus_dsp.h"
 #include "chorus_presets.h"
+#include "crusher_dsp.h"
+#include "crusher_presets.h"
 #include "dsp/construction_rate.h"
 #include "dsp/level_gain_table.h"
 #include "flanger_dsp.h"
 #include "flanger_presets.h"
+#include "freqslide_dsp.h"
+#include "freqslide_presets.h"
 #include "highcut_dsp.h"
 #include "highcut_presets.h"
 #include "isolator_dsp.h"
@@ -43,12 +47,18 @@
 #include "rotator_presets.h"
 #include "rumblecut_dsp.h"
 #include "rumblecut_presets.h"
+#include "sidebands_dsp.h"
+#include "sidebands_presets.h"
 #include "sumdiff_dsp.h"
 #include "sumdiff_presets.h"
+#include "transposer_dsp.h"
+#include "transposer_presets.h"
 #include "tremolo_dsp.h"
 #include "tremolo_presets.h"
 #include "vibrato_dsp.h"
 #include "vibrato_presets.h"
+#include "vocoder_dsp.h"
+#include "vocoder_presets.h"
 #include "widener_dsp.h"
 #include "widener_presets.h"
 
@@ -191,6 +201,11 @@ const EffectDigest kDigests[] = {
     {"widener", [] { return DigestOf<widener::WidenerDsp>(kWidenerLayout, kWidenerPresets); }, 0xb6b57cdcf34f258dull},
     {"pan", [] { return DigestOf<pan::PanDsp, dsp::FineLevelGainTable>(kPanLayout, kPanPresets); }, 0xe4c25c38f95d364cull},
     {"balancer", [] { return DigestOf<balancer::BalancerDsp>(kBalancerLayout, kBalancerPresets); }, 0xdc89d99317fbb24bull},
+    {"freqslide", [] { return DigestOf<freqslide::FreqslideDsp>(kFreqslideLayout, kFreqslidePresets); }, 0xd13077020aa69087ull},
+    {"transposer", [] { return DigestOf<transposer::TransposerDsp, dsp::FineLevelGainTable>(kTransposerLayout, kTransposerPresets); }, 0xff984f10a6daf830ull},
+    {"sidebands", [] { return DigestOf<sidebands::SidebandsDsp>(kSidebandsLayout, kSidebandsPresets); }, 0x55795de20d6b10adull},
+    {"vocoder", [] { return DigestOf<vocoder::VocoderDsp>(kVocoderLayout, kVocoderPresets); }, 0xa9ffaf377b9639f6ull},
+    {"crusher", [] { return DigestOf<crusher::CrusherDsp>(kCrusherLayout, kCrusherPresets); }, 0xa8ea2f37c332553cull},
     {"chorus", [] { return DigestOf<chorus::ChorusDsp>(kChorusLayout, kChorusPresets); }, 0x2fc42c912126ec85ull},
     {"flanger", [] { return DigestOf<flanger::FlangerDsp>(kFlangerLayout, kFlangerPresets); }, 0xdb8aa2ca8e1cc11bull},
     {"vibrato", [] { return DigestOf<vibrato::VibratoDsp>(kVibratoLayout, kVibratoPresets); }, 0x7c9a089fbb2f8aull},

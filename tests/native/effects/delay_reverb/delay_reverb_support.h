@@ -1,5 +1,5 @@
-// What the delay and reverb tests share: impulses, and each
-// plug-in's block applied through its controls as the filter's setters apply it.
+// What the delay and reverb tests share: impulses, and each plug-in's block applied through its
+// controls as the filter's setters apply it (one buffer's run is test_support.h's RunBuffer).
 #pragma once
 
 #include <cstdint>
