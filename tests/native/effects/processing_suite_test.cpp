@@ -207,7 +207,8 @@ TYPED_TEST(ProcessingSuite, TouchesOnlyTheWholeFramesOfItsBuffer) {
 
 // A buffer with non-finite (and subnormal) float samples: each enters as 0, so the buffer comes
 // out as it would with silence in their places, nothing non-finite comes out, and one second of
-// ordinary audio later the effect sounds as one that never saw them.
+// ordinary audio later the effect sounds as one that had silence in their places (and so as far
+// through its oscillators' cycles).
 TYPED_TEST(ProcessingSuite, RecoversFromNonFiniteFloatSamplesWithinOneSecond) {
     constexpr float kHostile[] = {
         std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
@@ -226,11 +227,10 @@ TYPED_TEST(ProcessingSuite, RecoversFromNonFiniteFloatSamplesWithinOneSecond) {
         RunInBuffers(*dsp, hostile, channels, 4096);
         std::vector<float> after = music;
         RunInBuffers(*dsp, after, channels, 4096);
-        auto fresh = Started<TypeParam>(kRate);
-        std::vector<float> clean = music;
-        RunInBuffers(*fresh, clean, channels, 4096);
         auto reference = Started<TypeParam>(kRate);
         RunInBuffers(*reference, zeroed, channels, 4096);
+        std::vector<float> clean = music;
+        RunInBuffers(*reference, clean, channels, 4096);
 
         EXPECT_EQ(0, std::memcmp(hostile.data(), zeroed.data(), hostile.size() * sizeof(float)))
             << channels << " channel(s)";
@@ -263,11 +263,12 @@ TYPED_TEST(ProcessingSuite, EveryRateFromEightTo384KilohertzStaysFiniteAndBounde
 }
 
 // After a loud burst the output dies away to silence: 16-bit exactly 0, float below 1e-20 (the
-// offset against denormals is all that may remain) and never a subnormal.
+// offset against denormals is all that may remain) and never a subnormal, within three seconds
+// (the chorus's feedback through its two taps rings for about two).
 TYPED_TEST(ProcessingSuite, SilenceAfterALoudBurstDiesAwayWithoutSubnormals) {
     for (const int rate : {kRate, 96000}) {
         for (const int channels : {1, 2}) {
-            std::vector<float> burstThenSilence(2 * rate * channels, 0.0f);
+            std::vector<float> burstThenSilence(4 * rate * channels, 0.0f);
             const std::vector<float> burst = Music(rate / 10, channels, rate, 1.0f, 8);
             std::copy(burst.begin(), burst.end(), burstThenSilence.begin());
 
