@@ -24,6 +24,10 @@
 #include "block_values.h"
 #include "broadener_dsp.h"
 #include "broadener_presets.h"
+#include "chorus_dsp.h"
+#include "chorus_presets.h"
+#include "flanger_dsp.h"
+#include "flanger_presets.h"
 #include "highcut_dsp.h"
 #include "highcut_presets.h"
 #include "isolator_dsp.h"
@@ -32,11 +36,19 @@
 #include "notch_presets.h"
 #include "pan_dsp.h"
 #include "pan_presets.h"
+#include "phaser_dsp.h"
+#include "phaser_presets.h"
+#include "rotator_dsp.h"
+#include "rotator_presets.h"
 #include "rumblecut_dsp.h"
 #include "rumblecut_presets.h"
 #include "sumdiff_dsp.h"
 #include "sumdiff_presets.h"
 #include "test_support.h"
+#include "tremolo_dsp.h"
+#include "tremolo_presets.h"
+#include "vibrato_dsp.h"
+#include "vibrato_presets.h"
 #include "widener_dsp.h"
 #include "widener_presets.h"
 
@@ -61,7 +73,13 @@ using kEffects = testing::Types<
     Joined<sumdiff::SumDiffDsp, &kSumDiffLayout, &kSumDiffPresets>,
     Joined<widener::WidenerDsp, &kWidenerLayout, &kWidenerPresets>,
     Joined<pan::PanDsp, &kPanLayout, &kPanPresets>,
-    Joined<balancer::BalancerDsp, &kBalancerLayout, &kBalancerPresets>>;
+    Joined<balancer::BalancerDsp, &kBalancerLayout, &kBalancerPresets>,
+    Joined<chorus::ChorusDsp, &kChorusLayout, &kChorusPresets>,
+    Joined<flanger::FlangerDsp, &kFlangerLayout, &kFlangerPresets>,
+    Joined<vibrato::VibratoDsp, &kVibratoLayout, &kVibratoPresets>,
+    Joined<phaser::PhaserDsp, &kPhaserLayout, &kPhaserPresets>,
+    Joined<tremolo::TremoloDsp, &kTremoloLayout, &kTremoloPresets>,
+    Joined<rotator::RotatorDsp, &kRotatorLayout, &kRotatorPresets>>;
 // clang-format on
 
 constexpr int kRate = 44100;
@@ -122,7 +140,9 @@ struct EffectName {
     static std::string GetName(int index) {
         constexpr const char* kNames[] = {"rumblecut", "highcut",   "isolator",
                                           "notch",     "broadener", "sumdiff",
-                                          "widener",   "pan",       "balancer"};
+                                          "widener",   "pan",       "balancer",
+                                          "chorus",    "flanger",   "vibrato",
+                                          "phaser",    "tremolo",   "rotator"};
         return index < static_cast<int>(std::size(kNames)) ? kNames[index] : std::to_string(index);
     }
 };
