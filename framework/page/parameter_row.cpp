@@ -9,11 +9,11 @@
 
 namespace corvane {
 
-void ParameterRow::Configure(int index, const ParamRow& description) {
-    index_ = index;
+void ParameterRow::Configure(int place, int tableRow, const ParamRow& description) {
+    index_ = tableRow;
     description_ = &description;
-    const bool templatePlace = index < static_cast<int>(std::size(kTemplateRowIds));
-    ids_ = description.ids.label != 0 || !templatePlace ? description.ids : kTemplateRowIds[index];
+    const bool templatePlace = place < static_cast<int>(std::size(kTemplateRowIds));
+    ids_ = description.ids.label != 0 || !templatePlace ? description.ids : kTemplateRowIds[place];
 }
 
 void ParameterRow::Attach(HWND dialog, int sliderMinimum) {
