@@ -27,6 +27,10 @@
 #include "broadener_presets.h"
 #include "compressor_dsp.h"
 #include "compressor_presets.h"
+#include "chorus_dsp.h"
+#include "chorus_presets.h"
+#include "flanger_dsp.h"
+#include "flanger_presets.h"
 #include "highcut_dsp.h"
 #include "highcut_presets.h"
 #include "isolator_dsp.h"
@@ -37,6 +41,10 @@
 #include "notch_presets.h"
 #include "pan_dsp.h"
 #include "pan_presets.h"
+#include "phaser_dsp.h"
+#include "phaser_presets.h"
+#include "rotator_dsp.h"
+#include "rotator_presets.h"
 #include "rumblecut_dsp.h"
 #include "rumblecut_presets.h"
 #include "squelch_dsp.h"
@@ -44,6 +52,10 @@
 #include "sumdiff_dsp.h"
 #include "sumdiff_presets.h"
 #include "test_support.h"
+#include "tremolo_dsp.h"
+#include "tremolo_presets.h"
+#include "vibrato_dsp.h"
+#include "vibrato_presets.h"
 #include "widener_dsp.h"
 #include "widener_presets.h"
 
@@ -79,7 +91,13 @@ using kEffects = testing::Types<
     Joined<"balancer", balancer::BalancerDsp, &kBalancerLayout, &kBalancerPresets>,
     Joined<"compressor", compressor::CompressorDsp, &kCompressorLayout, &kCompressorPresets>,
     Joined<"limiter", limiter::LimiterDsp, &kLimiterLayout, &kLimiterPresets>,
-    Joined<"squelch", squelch::SquelchDsp, &kSquelchLayout, &kSquelchPresets>>;
+    Joined<"squelch", squelch::SquelchDsp, &kSquelchLayout, &kSquelchPresets>,
+    Joined<"chorus", chorus::ChorusDsp, &kChorusLayout, &kChorusPresets>,
+    Joined<"flanger", flanger::FlangerDsp, &kFlangerLayout, &kFlangerPresets>,
+    Joined<"vibrato", vibrato::VibratoDsp, &kVibratoLayout, &kVibratoPresets>,
+    Joined<"phaser", phaser::PhaserDsp, &kPhaserLayout, &kPhaserPresets>,
+    Joined<"tremolo", tremolo::TremoloDsp, &kTremoloLayout, &kTremoloPresets>,
+    Joined<"rotator", rotator::RotatorDsp, &kRotatorLayout, &kRotatorPresets>>;
 // clang-format on
 
 constexpr int kRate = 44100;
@@ -139,6 +157,13 @@ struct EffectName {
     template <class Effect>
     static std::string GetName(int) {
         return Effect::name();
+    static std::string GetName(int index) {
+        constexpr const char* kNames[] = {"rumblecut", "highcut",   "isolator",
+                                          "notch",     "broadener", "sumdiff",
+                                          "widener",   "pan",       "balancer",
+                                          "chorus",    "flanger",   "vibrato",
+                                          "phaser",    "tremolo",   "rotator"};
+        return index < static_cast<int>(std::size(kNames)) ? kNames[index] : std::to_string(index);
     }
 };
 TYPED_TEST_SUITE(ProcessingSuite, kEffects, EffectName);
@@ -222,7 +247,8 @@ TYPED_TEST(ProcessingSuite, TouchesOnlyTheWholeFramesOfItsBuffer) {
 
 // A buffer with non-finite (and subnormal) float samples: each enters as 0, so the buffer comes
 // out as it would with silence in their places, nothing non-finite comes out, and one second of
-// ordinary audio later the effect sounds as one that never saw them.
+// ordinary audio later the effect sounds as one that had silence in their places (and so as far
+// through its oscillators' cycles).
 TYPED_TEST(ProcessingSuite, RecoversFromNonFiniteFloatSamplesWithinOneSecond) {
     constexpr float kHostile[] = {
         std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
@@ -241,11 +267,10 @@ TYPED_TEST(ProcessingSuite, RecoversFromNonFiniteFloatSamplesWithinOneSecond) {
         RunInBuffers(*dsp, hostile, channels, 4096);
         std::vector<float> after = music;
         RunInBuffers(*dsp, after, channels, 4096);
-        auto fresh = Started<TypeParam>(kRate);
-        std::vector<float> clean = music;
-        RunInBuffers(*fresh, clean, channels, 4096);
         auto reference = Started<TypeParam>(kRate);
         RunInBuffers(*reference, zeroed, channels, 4096);
+        std::vector<float> clean = music;
+        RunInBuffers(*reference, clean, channels, 4096);
 
         EXPECT_EQ(0, std::memcmp(hostile.data(), zeroed.data(), hostile.size() * sizeof(float)))
             << channels << " channel(s)";
@@ -278,11 +303,12 @@ TYPED_TEST(ProcessingSuite, EveryRateFromEightTo384KilohertzStaysFiniteAndBounde
 }
 
 // After a loud burst the output dies away to silence: 16-bit exactly 0, float below 1e-20 (the
-// offset against denormals is all that may remain) and never a subnormal.
+// offset against denormals is all that may remain) and never a subnormal, within three seconds
+// (the chorus's feedback through its two taps rings for about two).
 TYPED_TEST(ProcessingSuite, SilenceAfterALoudBurstDiesAwayWithoutSubnormals) {
     for (const int rate : {kRate, 96000}) {
         for (const int channels : {1, 2}) {
-            std::vector<float> burstThenSilence(2 * rate * channels, 0.0f);
+            std::vector<float> burstThenSilence(4 * rate * channels, 0.0f);
             const std::vector<float> burst = Music(rate / 10, channels, rate, 1.0f, 8);
             std::copy(burst.begin(), burst.end(), burstThenSilence.begin());
 

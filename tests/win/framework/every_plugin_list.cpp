@@ -18,11 +18,23 @@
 #include "effects/stereo_field/pan/pan_traits.h"
 #include "effects/stereo_field/sumdiff/sumdiff_traits.h"
 #include "effects/stereo_field/widener/widener_traits.h"
+#include "effects/modulation/chorus/chorus_traits.h"
+#include "effects/modulation/flanger/flanger_traits.h"
+#include "effects/modulation/phaser/phaser_traits.h"
+#include "effects/modulation/rotator/rotator_traits.h"
+#include "effects/modulation/tremolo/tremolo_traits.h"
+#include "effects/modulation/vibrato/vibrato_traits.h"
 #include "every_plugin_fixture.h"
 #include "dynamics/compressor_slots.h"
 #include "dynamics/limiter_slots.h"
 #include "dynamics/squelch_slots.h"
 #include "filters/biquad_slots.h"
+#include "modulation/chorus_slots.h"
+#include "modulation/flanger_slots.h"
+#include "modulation/phaser_slots.h"
+#include "modulation/rotator_slots.h"
+#include "modulation/tremolo_slots.h"
+#include "modulation/vibrato_slots.h"
 #include "stereo_field/balancer_slots.h"
 #include "stereo_field/broadener_slots.h"
 #include "stereo_field/pan_slots.h"
@@ -42,6 +54,12 @@ const PluginEntry kEveryPlugin[] = {
     Entry<CompressorTraits, kCompressorSlots>("Compressor"),
     Entry<LimiterTraits, kLimiterSlots>("Limiter"),
     Entry<SquelchTraits, kSquelchSlots>("squelch"),
+    Entry<ChorusTraits, kChorusSlots>("Chorus"),
+    Entry<FlangerTraits, kFlangerSlots>("Flanger"),
+    Entry<VibratoTraits, kVibratoSlots>("Vibrato"),
+    Entry<PhaserTraits, kPhaserSlots>("Phaser"),
+    Entry<TremoloTraits, kTremoloSlots>("Tremolo"),
+    Entry<RotatorTraits, kRotatorSlots>("rotator"),
 };
 const std::size_t kEveryPluginCount = std::size(kEveryPlugin);
 
