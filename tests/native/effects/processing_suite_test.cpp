@@ -157,13 +157,6 @@ struct EffectName {
     template <class Effect>
     static std::string GetName(int) {
         return Effect::name();
-    static std::string GetName(int index) {
-        constexpr const char* kNames[] = {"rumblecut", "highcut",   "isolator",
-                                          "notch",     "broadener", "sumdiff",
-                                          "widener",   "pan",       "balancer",
-                                          "chorus",    "flanger",   "vibrato",
-                                          "phaser",    "tremolo",   "rotator"};
-        return index < static_cast<int>(std::size(kNames)) ? kNames[index] : std::to_string(index);
     }
 };
 TYPED_TEST_SUITE(ProcessingSuite, kEffects, EffectName);
