@@ -24,6 +24,8 @@
 #include "broadener_dsp.h"
 #include "block_values.h"
 #include "broadener_presets.h"
+#include "compressor_dsp.h"
+#include "compressor_presets.h"
 #include "crusher_dsp.h"
 #include "crusher_presets.h"
 #include "dsp/construction_rate.h"
@@ -34,12 +36,16 @@
 #include "highcut_presets.h"
 #include "isolator_dsp.h"
 #include "isolator_presets.h"
+#include "limiter_dsp.h"
+#include "limiter_presets.h"
 #include "notch_dsp.h"
 #include "notch_presets.h"
 #include "pan_dsp.h"
 #include "pan_presets.h"
 #include "rumblecut_dsp.h"
 #include "rumblecut_presets.h"
+#include "squelch_dsp.h"
+#include "squelch_presets.h"
 #include "sidebands_dsp.h"
 #include "sidebands_presets.h"
 #include "sumdiff_dsp.h"
@@ -178,6 +184,9 @@ const EffectDigest kDigests[] = {
     {"widener", [] { return DigestOf<widener::WidenerDsp>(kWidenerLayout, kWidenerPresets); }, 0xb6b57cdcf34f258dull},
     {"pan", [] { return DigestOf<pan::PanDsp, dsp::FineLevelGainTable>(kPanLayout, kPanPresets); }, 0xe4c25c38f95d364cull},
     {"balancer", [] { return DigestOf<balancer::BalancerDsp>(kBalancerLayout, kBalancerPresets); }, 0xdc89d99317fbb24bull},
+    {"compressor", [] { return DigestOf<compressor::CompressorDsp>(kCompressorLayout, kCompressorPresets); }, 0x320f0c73c243afecull},
+    {"limiter", [] { return DigestOf<limiter::LimiterDsp>(kLimiterLayout, kLimiterPresets); }, 0x2b5a1d97c74964dfull},
+    {"squelch", [] { return DigestOf<squelch::SquelchDsp>(kSquelchLayout, kSquelchPresets); }, 0x19eb7e4d0a3eb6c7ull},
     {"freqslide", [] { return DigestOf<freqslide::FreqslideDsp>(kFreqslideLayout, kFreqslidePresets); }, 0xd13077020aa69087ull},
     {"transposer", [] { return DigestOf<transposer::TransposerDsp, dsp::FineLevelGainTable>(kTransposerLayout, kTransposerPresets); }, 0xff984f10a6daf830ull},
     {"sidebands", [] { return DigestOf<sidebands::SidebandsDsp>(kSidebandsLayout, kSidebandsPresets); }, 0x55795de20d6b10adull},

@@ -1,20 +1,27 @@
 // The plug-ins the every-plug-in suite runs over.
 //
-// A plug-in joins with one line below: Entry<its traits, its interface's slot table>("its DLL's
-// file name without .dll"). The slot table is the interface's method order as a contract, written
-// from groups (tests/win/common/interface_slots.h) in tests/win/effects/<family>/<plugin>_slots.h.
-// Everything else comes from the traits the plug-in's filter is built from. Each plug-in's cases
-// run in a process of their own (tests/win/CMakeLists.txt), named every_plugin_<DLL name>.
-#include "effects/stereo_field/broadener/broadener_traits.h"
-#include "effects/stereo_field/pan/pan_traits.h"
-#include "effects/stereo_field/balancer/balancer_traits.h"
+// A plug-in joins with one line below, Entry<its traits, its interface's slot table>("its DLL's
+// file name without .dll"), and the includes of the two. The slot table is the interface's method
+// order as a contract, written from groups (tests/win/common/interface_slots.h) in
+// tests/win/effects/<family>/<plugin>_slots.h. Everything else comes from the traits the plug-in's
+// filter is built from. Each plug-in's cases run in a process of their own
+// (tests/win/CMakeLists.txt), named every_plugin_<DLL name>; the check below runs in "framework".
+#include "effects/dynamics/compressor/compressor_traits.h"
+#include "effects/dynamics/limiter/limiter_traits.h"
+#include "effects/dynamics/squelch/squelch_traits.h"
 #include "effects/filters/highcut/highcut_traits.h"
 #include "effects/filters/isolator/isolator_traits.h"
 #include "effects/filters/notch/notch_traits.h"
 #include "effects/filters/rumblecut/rumblecut_traits.h"
+#include "effects/stereo_field/balancer/balancer_traits.h"
+#include "effects/stereo_field/broadener/broadener_traits.h"
+#include "effects/stereo_field/pan/pan_traits.h"
 #include "effects/stereo_field/sumdiff/sumdiff_traits.h"
 #include "effects/stereo_field/widener/widener_traits.h"
 #include "every_plugin_fixture.h"
+#include "dynamics/compressor_slots.h"
+#include "dynamics/limiter_slots.h"
+#include "dynamics/squelch_slots.h"
 #include "filters/biquad_slots.h"
 #include "stereo_field/balancer_slots.h"
 #include "stereo_field/broadener_slots.h"
@@ -23,15 +30,18 @@
 #include "stereo_field/widener_slots.h"
 
 const PluginEntry kEveryPlugin[] = {
-    Entry<RumblecutTraits, kBiquadAxesFirstSlots>("rumblecut"),
-    Entry<HighcutTraits, kBiquadFrequencyFirstSlots>("highcut"),
-    Entry<IsolatorTraits, kBiquadAxesFirstSlots>("isolator"),
-    Entry<NotchTraits, kBiquadFrequencyFirstSlots>("notch"),
+    Entry<RumblecutTraits, kRumblecutSlots>("rumblecut"),
+    Entry<HighcutTraits, kHighcutSlots>("highcut"),
+    Entry<IsolatorTraits, kIsolatorSlots>("isolator"),
+    Entry<NotchTraits, kNotchSlots>("notch"),
     Entry<BroadenerTraits, kBroadenerSlots>("broadener"),
     Entry<SumDiffTraits, kSumDiffSlots>("sumdiff"),
     Entry<WidenerTraits, kWidenerSlots>("widener"),
     Entry<PanTraits, kPanSlots>("Pan"),
     Entry<BalancerTraits, kBalancerSlots>("balancer"),
+    Entry<CompressorTraits, kCompressorSlots>("Compressor"),
+    Entry<LimiterTraits, kLimiterSlots>("Limiter"),
+    Entry<SquelchTraits, kSquelchSlots>("squelch"),
 };
 const std::size_t kEveryPluginCount = std::size(kEveryPlugin);
 

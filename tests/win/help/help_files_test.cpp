@@ -8,6 +8,9 @@
 #include <set>
 #include <string>
 
+#include "effects/dynamics/compressor/compressor_page.h"
+#include "effects/dynamics/limiter/limiter_page.h"
+#include "effects/dynamics/squelch/squelch_page.h"
 #include "effects/filters/highcut/highcut_page.h"
 #include "effects/filters/isolator/isolator_page.h"
 #include "effects/filters/notch/notch_page.h"
@@ -27,6 +30,8 @@ const PluginHelp kPlugins[] = {
     {"broadener", kBroadenerPage.help}, {"rumblecut", kRumblecutPage.help},
     {"highcut", kHighcutPage.help},     {"isolator", kIsolatorPage.help},
     {"notch", kNotchPage.help},
+    {"Compressor", kCompressorPage.help}, {"Limiter", kLimiterPage.help},
+    {"squelch", kSquelchPage.help},
 };
 
 std::wstring PluginFile(const char* name) {
