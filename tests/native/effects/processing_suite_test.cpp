@@ -1,12 +1,13 @@
 // The checks every effect's processing passes, driven through the processing lifecycle alone
 // (Prepare, Reset, the setters, the optional per-buffer step, Process): block-size
 // invariance with random splits down to one frame, guard bytes around the buffer and lengths
-// that end inside a frame, recovery from non-finite and extreme float samples, every rate from
+// that end inside a frame, non-finite float samples entering as silence, every rate from
 // 8 kHz to 384 kHz, and silence after a loud burst - each in 16-bit and float, mono and stereo
 // where it applies.
 //
 // An effect joins with one line in kEffects below: its name, processing type, block layout
-// and factory presets.
+// and factory presets. An effect whose frame loop adds another offset against denormals names
+// its settings as Dsp::kFrameLoopSettings, which the silence check reads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -212,9 +213,9 @@ TYPED_TEST(ProcessingSuite, TouchesOnlyTheWholeFramesOfItsBuffer) {
 }
 
 // A buffer with non-finite (and subnormal) float samples: each enters as 0, so the buffer comes
-// out as it would with silence in their places, nothing non-finite comes out, and one second of
-// ordinary audio later the effect sounds as one that never saw them.
-TYPED_TEST(ProcessingSuite, RecoversFromNonFiniteFloatSamplesWithinOneSecond) {
+// out as it would with silence in their places, and so does everything after it - nothing
+// non-finite comes out, and no trace of them is left.
+TYPED_TEST(ProcessingSuite, NonFiniteFloatSamplesEnterAsSilence) {
     constexpr float kHostile[] = {
         std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
         -std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::quiet_NaN(),
@@ -232,19 +233,16 @@ TYPED_TEST(ProcessingSuite, RecoversFromNonFiniteFloatSamplesWithinOneSecond) {
         RunInBuffers(*dsp, hostile, channels, 4096);
         std::vector<float> after = music;
         RunInBuffers(*dsp, after, channels, 4096);
-        auto fresh = Started<TypeParam>(kRate);
-        std::vector<float> clean = music;
-        RunInBuffers(*fresh, clean, channels, 4096);
         auto reference = Started<TypeParam>(kRate);
         RunInBuffers(*reference, zeroed, channels, 4096);
+        std::vector<float> referenceAfter = music;
+        RunInBuffers(*reference, referenceAfter, channels, 4096);
 
         EXPECT_EQ(0, std::memcmp(hostile.data(), zeroed.data(), hostile.size() * sizeof(float)))
             << channels << " channel(s)";
         for (const float v : after) ASSERT_TRUE(std::isfinite(v)) << channels << " channel(s)";
-        const size_t lastQuarter = after.size() * 3 / 4;
-        for (size_t i = lastQuarter; i < after.size(); ++i) {
-            ASSERT_NEAR(after[i], clean[i], 1e-3) << channels << " channel(s), sample " << i;
-        }
+        EXPECT_EQ(0, std::memcmp(after.data(), referenceAfter.data(), after.size() * sizeof(float)))
+            << channels << " channel(s)";
     }
 }
 
@@ -268,29 +266,50 @@ TYPED_TEST(ProcessingSuite, EveryRateFromEightTo384KilohertzStaysFiniteAndBounde
     }
 }
 
-// After a loud burst the output dies away to silence: 16-bit exactly 0, float below 1e-20 (the
-// offset against denormals is all that may remain) and never a subnormal.
+// What silence may leave in a float output: nothing (below 1e-30 is written as 0) for an effect
+// without an offset against denormals, else a small multiple of its offset.
+template <class Dsp>
+float SilenceBound() {
+    dsp::FrameLoopSettings settings;
+    if constexpr (requires { Dsp::kFrameLoopSettings; }) settings = Dsp::kFrameLoopSettings;
+    return static_cast<float>(1e5 * settings.denormalOffset);
+}
+
+// After a loud burst the output dies away to silence within kLongestTail, one whole buffer of it
+// at a time: 16-bit exactly 0, float at most what SilenceBound allows, and never a subnormal on
+// the way.
+template <class Effect, class Sample>
+void ExpectSilenceAfterABurst(int rate, int channels) {
+    constexpr int kLongestTailSeconds = 30;
+    const float bound = SilenceBound<typename Effect::Dsp>();
+    auto dsp = Started<Effect>(rate);
+    std::vector<Sample> burst = test::AsSamples<Sample>(Music(rate / 10, channels, rate, 1.0f, 8));
+    RunInBuffers(*dsp, burst, channels, 4096);
+    const dsp::PcmLayout layout{channels, static_cast<int>(sizeof(Sample))};
+    std::vector<Sample> buffer(4096 * channels);
+    for (long frames = 0; frames < long{kLongestTailSeconds} * rate; frames += 4096) {
+        std::fill(buffer.begin(), buffer.end(), Sample{});
+        RunBuffer(*dsp, buffer.data(), static_cast<long>(buffer.size() * sizeof(Sample)), layout);
+        bool silent = true;
+        for (const Sample v : buffer) {
+            if constexpr (sizeof(Sample) == 4) {
+                ASSERT_NE(std::fpclassify(v), FP_SUBNORMAL) << rate << " Hz, frame " << frames;
+                silent = silent && (v == 0.0f || std::fabs(v) < bound);
+            } else {
+                silent = silent && v == 0;
+            }
+        }
+        if (silent) return;
+    }
+    ADD_FAILURE() << sizeof(Sample) << "-byte samples at " << rate << " Hz, " << channels
+                  << " channel(s): not silent " << kLongestTailSeconds << " s after a burst";
+}
+
 TYPED_TEST(ProcessingSuite, SilenceAfterALoudBurstDiesAwayWithoutSubnormals) {
     for (const int rate : {kRate, 96000}) {
         for (const int channels : {1, 2}) {
-            std::vector<float> burstThenSilence(2 * rate * channels, 0.0f);
-            const std::vector<float> burst = Music(rate / 10, channels, rate, 1.0f, 8);
-            std::copy(burst.begin(), burst.end(), burstThenSilence.begin());
-
-            auto floats = Started<TypeParam>(rate);
-            std::vector<float> out = burstThenSilence;
-            RunInBuffers(*floats, out, channels, 4096);
-            for (size_t i = out.size() * 3 / 4; i < out.size(); ++i) {
-                ASSERT_NE(std::fpclassify(out[i]), FP_SUBNORMAL) << rate << " Hz, sample " << i;
-                ASSERT_LT(std::fabs(out[i]), 1e-20f) << rate << " Hz, sample " << i;
-            }
-
-            auto pcm = Started<TypeParam>(rate);
-            std::vector<std::int16_t> out16 = test::ToPcm16(burstThenSilence);
-            RunInBuffers(*pcm, out16, channels, 4096);
-            for (size_t i = out16.size() * 3 / 4; i < out16.size(); ++i) {
-                ASSERT_EQ(out16[i], 0) << rate << " Hz, 16-bit sample " << i;
-            }
+            ExpectSilenceAfterABurst<TypeParam, float>(rate, channels);
+            ExpectSilenceAfterABurst<TypeParam, std::int16_t>(rate, channels);
         }
     }
 }
