@@ -3,8 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/channel_kernel.h"
-#include "common/harmonic_values.h"
+#include "effects/harmonic/common/channel_kernel.h"
+#include "effects/harmonic/common/harmonic_values.h"
+#include "dsp/construction_rate.h"
 #include "dsp/design_range.h"
 #include "dsp/gain_follower.h"
 #include "dsp/shaper_lookup.h"
@@ -167,7 +168,7 @@ void GlistenChannel::Reset() noexcept {
 }
 
 GlistenDsp::GlistenDsp() noexcept {
-    Prepare(44100);
+    Prepare(dsp::kConstructionRate);
     Reset();
 }
 

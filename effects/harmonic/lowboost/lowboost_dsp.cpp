@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "common/harmonic_values.h"
+#include "effects/harmonic/common/harmonic_values.h"
+#include "dsp/construction_rate.h"
 #include "dsp/design_range.h"
 #include "dsp/shaper_lookup.h"
 
@@ -168,7 +169,7 @@ void LowboostControls::SetMix(float percent) noexcept {
 }
 
 LowboostDsp::LowboostDsp() noexcept {
-    Prepare(44100);
+    Prepare(dsp::kConstructionRate);
     Reset();
 }
 

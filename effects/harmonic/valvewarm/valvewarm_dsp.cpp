@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "common/channel_kernel.h"
-#include "common/harmonic_values.h"
+#include "effects/harmonic/common/channel_kernel.h"
+#include "effects/harmonic/common/harmonic_values.h"
 #include "dsp/cubic_soft_clip.h"
+#include "dsp/construction_rate.h"
 #include "dsp/design_range.h"
 #include "dsp/gain_follower.h"
 #include "dsp/shaper_lookup.h"
@@ -132,7 +133,7 @@ void ValvewarmControls::SetQualityLevel(std::int32_t quality) noexcept {
 }
 
 ValvewarmDsp::ValvewarmDsp() noexcept {
-    Prepare(44100);
+    Prepare(dsp::kConstructionRate);
     Reset();
 }
 

@@ -78,6 +78,8 @@ struct ValvewarmState {
 
 class ValvewarmDsp {
   public:
+    // The denormal offset (1e-12) of the input passes the tape types' curve as DC.
+    static constexpr float kSilenceFloor = 1e-10f;
     // The value setters of the rows, in row order, and of the choice words, in block order.
     static constexpr std::array kRowSetters = {&ValvewarmControls::SetWarmth,
                                                &ValvewarmControls::SetGain};

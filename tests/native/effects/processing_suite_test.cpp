@@ -25,18 +25,22 @@
 #include "block_values.h"
 #include "broadener_dsp.h"
 #include "broadener_presets.h"
-#include "compressor_dsp.h"
-#include "compressor_presets.h"
 #include "chorus_dsp.h"
 #include "chorus_presets.h"
+#include "compressor_dsp.h"
+#include "compressor_presets.h"
 #include "flanger_dsp.h"
 #include "flanger_presets.h"
+#include "glisten_dsp.h"
+#include "glisten_presets.h"
 #include "highcut_dsp.h"
 #include "highcut_presets.h"
 #include "isolator_dsp.h"
 #include "isolator_presets.h"
 #include "limiter_dsp.h"
 #include "limiter_presets.h"
+#include "lowboost_dsp.h"
+#include "lowboost_presets.h"
 #include "notch_dsp.h"
 #include "notch_presets.h"
 #include "pan_dsp.h"
@@ -54,6 +58,8 @@
 #include "test_support.h"
 #include "tremolo_dsp.h"
 #include "tremolo_presets.h"
+#include "valvewarm_dsp.h"
+#include "valvewarm_presets.h"
 #include "vibrato_dsp.h"
 #include "vibrato_presets.h"
 #include "widener_dsp.h"
@@ -97,7 +103,10 @@ using kEffects = testing::Types<
     Joined<"vibrato", vibrato::VibratoDsp, &kVibratoLayout, &kVibratoPresets>,
     Joined<"phaser", phaser::PhaserDsp, &kPhaserLayout, &kPhaserPresets>,
     Joined<"tremolo", tremolo::TremoloDsp, &kTremoloLayout, &kTremoloPresets>,
-    Joined<"rotator", rotator::RotatorDsp, &kRotatorLayout, &kRotatorPresets>>;
+    Joined<"rotator", rotator::RotatorDsp, &kRotatorLayout, &kRotatorPresets>,
+    Joined<"glisten", glisten::GlistenDsp, &GlistenBlock::kLayout, &kGlistenPresets>,
+    Joined<"lowboost", lowboost::LowboostDsp, &LowboostBlock::kLayout, &kLowboostPresets>,
+    Joined<"valvewarm", valvewarm::ValvewarmDsp, &ValvewarmBlock::kLayout, &kValvewarmPresets>>;
 // clang-format on
 
 constexpr int kRate = 44100;
@@ -295,13 +304,36 @@ TYPED_TEST(ProcessingSuite, EveryRateFromEightTo384KilohertzStaysFiniteAndBounde
     }
 }
 
-// After a loud burst the output dies away to silence: 16-bit exactly 0, float below 1e-20 (the
-// offset against denormals is all that may remain) and never a subnormal, within three seconds
-// (the chorus's feedback through its two taps rings for about two).
+// What an effect's silence may keep: the offset against denormals that passes its DC path
+// (Dsp::kSilenceFloor, 1e-20 unless it says otherwise), after the ring-down of its slowest
+// filter (Dsp::kRingDownSeconds more of silence, 0 unless it says otherwise).
+template <class Dsp>
+constexpr float SilenceFloor() {
+    if constexpr (requires { Dsp::kSilenceFloor; }) {
+        return Dsp::kSilenceFloor;
+    } else {
+        return 1e-20f;
+    }
+}
+
+template <class Dsp>
+constexpr int RingDownSeconds() {
+    if constexpr (requires { Dsp::kRingDownSeconds; }) {
+        return Dsp::kRingDownSeconds;
+    } else {
+        return 0;
+    }
+}
+
+// After a loud burst the output dies away to silence: 16-bit exactly 0, float below the
+// effect's silence floor and never a subnormal.
 TYPED_TEST(ProcessingSuite, SilenceAfterALoudBurstDiesAwayWithoutSubnormals) {
+    using Dsp = typename TypeParam::Dsp;
+    // Four seconds: the chorus's feedback through its two taps rings for about two.
+    const int seconds = 4 + RingDownSeconds<Dsp>();
     for (const int rate : {kRate, 96000}) {
         for (const int channels : {1, 2}) {
-            std::vector<float> burstThenSilence(4 * rate * channels, 0.0f);
+            std::vector<float> burstThenSilence(seconds * rate * channels, 0.0f);
             const std::vector<float> burst = Music(rate / 10, channels, rate, 1.0f, 8);
             std::copy(burst.begin(), burst.end(), burstThenSilence.begin());
 
@@ -310,7 +342,7 @@ TYPED_TEST(ProcessingSuite, SilenceAfterALoudBurstDiesAwayWithoutSubnormals) {
             RunInBuffers(*floats, out, channels, 4096);
             for (size_t i = out.size() * 3 / 4; i < out.size(); ++i) {
                 ASSERT_NE(std::fpclassify(out[i]), FP_SUBNORMAL) << rate << " Hz, sample " << i;
-                ASSERT_LT(std::fabs(out[i]), 1e-20f) << rate << " Hz, sample " << i;
+                ASSERT_LT(std::fabs(out[i]), SilenceFloor<Dsp>()) << rate << " Hz, sample " << i;
             }
 
             auto pcm = Started<TypeParam>(rate);

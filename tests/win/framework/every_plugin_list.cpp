@@ -16,6 +16,9 @@
 #include "effects/stereo_field/balancer/balancer_traits.h"
 #include "effects/stereo_field/broadener/broadener_traits.h"
 #include "effects/stereo_field/pan/pan_traits.h"
+#include "effects/harmonic/glisten/glisten_traits.h"
+#include "effects/harmonic/lowboost/lowboost_traits.h"
+#include "effects/harmonic/valvewarm/valvewarm_traits.h"
 #include "effects/stereo_field/sumdiff/sumdiff_traits.h"
 #include "effects/stereo_field/widener/widener_traits.h"
 #include "effects/modulation/chorus/chorus_traits.h"
@@ -35,6 +38,9 @@
 #include "modulation/rotator_slots.h"
 #include "modulation/tremolo_slots.h"
 #include "modulation/vibrato_slots.h"
+#include "harmonic/glisten_slots.h"
+#include "harmonic/lowboost_slots.h"
+#include "harmonic/valvewarm_slots.h"
 #include "stereo_field/balancer_slots.h"
 #include "stereo_field/broadener_slots.h"
 #include "stereo_field/pan_slots.h"
@@ -60,6 +66,9 @@ const PluginEntry kEveryPlugin[] = {
     Entry<PhaserTraits, kPhaserSlots>("Phaser"),
     Entry<TremoloTraits, kTremoloSlots>("Tremolo"),
     Entry<RotatorTraits, kRotatorSlots>("rotator"),
+    Entry<GlistenTraits, kGlistenSlots>("glisten"),
+    Entry<LowboostTraits, kLowboostSlots>("lowboost"),
+    Entry<ValvewarmTraits, kValvewarmSlots>("valvewarm"),
 };
 const std::size_t kEveryPluginCount = std::size(kEveryPlugin);
 
