@@ -53,7 +53,6 @@ class BlockDynamicsEffect {
     Controls& controls() noexcept { return controls_; }
     const Controls& controls() const noexcept { return controls_; }
     const BlockMeterValues& published() const noexcept { return published_; }
-    const dsp::BlockDynamics512<double>& stage() const noexcept { return stage_; }
 
     void Prepare(int sampleRate) noexcept { controls_.SetSampleRate(sampleRate); }
 

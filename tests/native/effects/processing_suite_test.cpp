@@ -25,25 +25,43 @@
 #include "block_values.h"
 #include "broadener_dsp.h"
 #include "broadener_presets.h"
+#include "chorus_dsp.h"
+#include "chorus_presets.h"
+#include "compressor_dsp.h"
+#include "compressor_presets.h"
+#include "flanger_dsp.h"
+#include "flanger_presets.h"
 #include "glisten_dsp.h"
 #include "glisten_presets.h"
 #include "highcut_dsp.h"
 #include "highcut_presets.h"
 #include "isolator_dsp.h"
 #include "isolator_presets.h"
+#include "limiter_dsp.h"
+#include "limiter_presets.h"
 #include "lowboost_dsp.h"
 #include "lowboost_presets.h"
 #include "notch_dsp.h"
 #include "notch_presets.h"
 #include "pan_dsp.h"
 #include "pan_presets.h"
+#include "phaser_dsp.h"
+#include "phaser_presets.h"
+#include "rotator_dsp.h"
+#include "rotator_presets.h"
 #include "rumblecut_dsp.h"
 #include "rumblecut_presets.h"
+#include "squelch_dsp.h"
+#include "squelch_presets.h"
 #include "sumdiff_dsp.h"
 #include "sumdiff_presets.h"
 #include "test_support.h"
+#include "tremolo_dsp.h"
+#include "tremolo_presets.h"
 #include "valvewarm_dsp.h"
 #include "valvewarm_presets.h"
+#include "vibrato_dsp.h"
+#include "vibrato_presets.h"
 #include "widener_dsp.h"
 #include "widener_presets.h"
 
@@ -77,6 +95,15 @@ using kEffects = testing::Types<
     Joined<"widener", widener::WidenerDsp, &kWidenerLayout, &kWidenerPresets>,
     Joined<"pan", pan::PanDsp, &kPanLayout, &kPanPresets>,
     Joined<"balancer", balancer::BalancerDsp, &kBalancerLayout, &kBalancerPresets>,
+    Joined<"compressor", compressor::CompressorDsp, &kCompressorLayout, &kCompressorPresets>,
+    Joined<"limiter", limiter::LimiterDsp, &kLimiterLayout, &kLimiterPresets>,
+    Joined<"squelch", squelch::SquelchDsp, &kSquelchLayout, &kSquelchPresets>,
+    Joined<"chorus", chorus::ChorusDsp, &kChorusLayout, &kChorusPresets>,
+    Joined<"flanger", flanger::FlangerDsp, &kFlangerLayout, &kFlangerPresets>,
+    Joined<"vibrato", vibrato::VibratoDsp, &kVibratoLayout, &kVibratoPresets>,
+    Joined<"phaser", phaser::PhaserDsp, &kPhaserLayout, &kPhaserPresets>,
+    Joined<"tremolo", tremolo::TremoloDsp, &kTremoloLayout, &kTremoloPresets>,
+    Joined<"rotator", rotator::RotatorDsp, &kRotatorLayout, &kRotatorPresets>,
     Joined<"glisten", glisten::GlistenDsp, &GlistenBlock::kLayout, &kGlistenPresets>,
     Joined<"lowboost", lowboost::LowboostDsp, &LowboostBlock::kLayout, &kLowboostPresets>,
     Joined<"valvewarm", valvewarm::ValvewarmDsp, &ValvewarmBlock::kLayout, &kValvewarmPresets>>;
@@ -222,7 +249,8 @@ TYPED_TEST(ProcessingSuite, TouchesOnlyTheWholeFramesOfItsBuffer) {
 
 // A buffer with non-finite (and subnormal) float samples: each enters as 0, so the buffer comes
 // out as it would with silence in their places, nothing non-finite comes out, and one second of
-// ordinary audio later the effect sounds as one that never saw them.
+// ordinary audio later the effect sounds as one that had silence in their places (and so as far
+// through its oscillators' cycles).
 TYPED_TEST(ProcessingSuite, RecoversFromNonFiniteFloatSamplesWithinOneSecond) {
     constexpr float kHostile[] = {
         std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
@@ -241,11 +269,10 @@ TYPED_TEST(ProcessingSuite, RecoversFromNonFiniteFloatSamplesWithinOneSecond) {
         RunInBuffers(*dsp, hostile, channels, 4096);
         std::vector<float> after = music;
         RunInBuffers(*dsp, after, channels, 4096);
-        auto fresh = Started<TypeParam>(kRate);
-        std::vector<float> clean = music;
-        RunInBuffers(*fresh, clean, channels, 4096);
         auto reference = Started<TypeParam>(kRate);
         RunInBuffers(*reference, zeroed, channels, 4096);
+        std::vector<float> clean = music;
+        RunInBuffers(*reference, clean, channels, 4096);
 
         EXPECT_EQ(0, std::memcmp(hostile.data(), zeroed.data(), hostile.size() * sizeof(float)))
             << channels << " channel(s)";
@@ -302,7 +329,8 @@ constexpr int RingDownSeconds() {
 // effect's silence floor and never a subnormal.
 TYPED_TEST(ProcessingSuite, SilenceAfterALoudBurstDiesAwayWithoutSubnormals) {
     using Dsp = typename TypeParam::Dsp;
-    const int seconds = 2 + RingDownSeconds<Dsp>();
+    // Four seconds: the chorus's feedback through its two taps rings for about two.
+    const int seconds = 4 + RingDownSeconds<Dsp>();
     for (const int rate : {kRate, 96000}) {
         for (const int channels : {1, 2}) {
             std::vector<float> burstThenSilence(seconds * rate * channels, 0.0f);

@@ -21,11 +21,23 @@
 #include "effects/harmonic/valvewarm/valvewarm_traits.h"
 #include "effects/stereo_field/sumdiff/sumdiff_traits.h"
 #include "effects/stereo_field/widener/widener_traits.h"
+#include "effects/modulation/chorus/chorus_traits.h"
+#include "effects/modulation/flanger/flanger_traits.h"
+#include "effects/modulation/phaser/phaser_traits.h"
+#include "effects/modulation/rotator/rotator_traits.h"
+#include "effects/modulation/tremolo/tremolo_traits.h"
+#include "effects/modulation/vibrato/vibrato_traits.h"
 #include "every_plugin_fixture.h"
 #include "dynamics/compressor_slots.h"
 #include "dynamics/limiter_slots.h"
 #include "dynamics/squelch_slots.h"
 #include "filters/biquad_slots.h"
+#include "modulation/chorus_slots.h"
+#include "modulation/flanger_slots.h"
+#include "modulation/phaser_slots.h"
+#include "modulation/rotator_slots.h"
+#include "modulation/tremolo_slots.h"
+#include "modulation/vibrato_slots.h"
 #include "harmonic/glisten_slots.h"
 #include "harmonic/lowboost_slots.h"
 #include "harmonic/valvewarm_slots.h"
@@ -48,6 +60,12 @@ const PluginEntry kEveryPlugin[] = {
     Entry<CompressorTraits, kCompressorSlots>("Compressor"),
     Entry<LimiterTraits, kLimiterSlots>("Limiter"),
     Entry<SquelchTraits, kSquelchSlots>("squelch"),
+    Entry<ChorusTraits, kChorusSlots>("Chorus"),
+    Entry<FlangerTraits, kFlangerSlots>("Flanger"),
+    Entry<VibratoTraits, kVibratoSlots>("Vibrato"),
+    Entry<PhaserTraits, kPhaserSlots>("Phaser"),
+    Entry<TremoloTraits, kTremoloSlots>("Tremolo"),
+    Entry<RotatorTraits, kRotatorSlots>("rotator"),
     Entry<GlistenTraits, kGlistenSlots>("glisten"),
     Entry<LowboostTraits, kLowboostSlots>("lowboost"),
     Entry<ValvewarmTraits, kValvewarmSlots>("valvewarm"),

@@ -15,6 +15,12 @@
 #include "effects/filters/isolator/isolator_page.h"
 #include "effects/filters/notch/notch_page.h"
 #include "effects/filters/rumblecut/rumblecut_page.h"
+#include "effects/modulation/chorus/chorus_page.h"
+#include "effects/modulation/flanger/flanger_page.h"
+#include "effects/modulation/phaser/phaser_page.h"
+#include "effects/modulation/rotator/rotator_page.h"
+#include "effects/modulation/tremolo/tremolo_page.h"
+#include "effects/modulation/vibrato/vibrato_page.h"
 #include "effects/harmonic/glisten/glisten_page.h"
 #include "effects/harmonic/lowboost/lowboost_page.h"
 #include "effects/harmonic/valvewarm/valvewarm_page.h"
@@ -34,7 +40,10 @@ const PluginHelp kPlugins[] = {
     {"highcut", kHighcutPage.help},     {"isolator", kIsolatorPage.help},
     {"notch", kNotchPage.help},
     {"Compressor", kCompressorPage.help}, {"Limiter", kLimiterPage.help},
-    {"squelch", kSquelchPage.help},
+    {"squelch", kSquelchPage.help},     {"Chorus", kChorusPage.help},
+    {"Flanger", kFlangerPage.help},     {"Vibrato", kVibratoPage.help},
+    {"Phaser", kPhaserPage.help},       {"Tremolo", kTremoloPage.help},
+    {"rotator", kRotatorPage.help},
     {"glisten", kGlistenPage.help},     {"lowboost", kLowboostPage.help},
     {"valvewarm", kValvewarmPage.help},
 };
