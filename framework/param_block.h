@@ -33,6 +33,8 @@ struct BlockLayout {
     std::size_t value[kMaxRows] = {};
     std::size_t high[kMaxRows] = {};
     std::size_t axis[kMaxRows] = {};
+    // The first of the effect's own 32-bit words (choices, flags), which follow one another.
+    std::size_t words = 0;
     std::size_t levelL = 0;
     std::size_t levelR = 0;
     std::size_t padX = 0;
@@ -50,6 +52,7 @@ constexpr BlockLayout TripleBlockLayout(int rows, int extraWords = 0) {
         layout.high[row] = 12 * row + 8;
         layout.axis[row] = 12 * rows + 4 * row;
     }
+    layout.words = 16 * rows;
     layout.levelL = 16 * rows + 4 * extraWords;
     layout.levelR = layout.levelL + 4;
     layout.padX = layout.levelL + 8;

@@ -96,7 +96,7 @@ struct DigestCase {
     PresetTable<Block> presets;
 
     // A block applied as a preset or a saved stream applies it: the row values in order, then
-    // the effect's own words (which follow the pad axes); returns the two level gains.
+    // the effect's own words; returns the two level gains.
     void Apply(Dsp& dsp, const Block& block, double gains[2]) const {
         for (int row = 0; row < layout.rows; ++row) {
             if (const auto setter = Dsp::kRowSetters[row]) {
@@ -104,10 +104,9 @@ struct DigestCase {
             }
         }
         if constexpr (requires { Dsp::kWordSetters; }) {
-            const std::size_t firstWord = layout.axis[0] + 4 * layout.rows;
             for (std::size_t i = 0; i < Dsp::kWordSetters.size(); ++i) {
                 (dsp.controls().*
-                 Dsp::kWordSetters[i])(FieldAt<std::int32_t>(&block, firstWord + 4 * i));
+                 Dsp::kWordSetters[i])(FieldAt<std::int32_t>(&block, layout.words + 4 * i));
             }
         }
         const LevelTable levels;
