@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "ambiora_dsp.h"
+#include "ambiora_level_table.h"
+#include "ambiora_presets.h"
 #include "balancer_dsp.h"
 #include "balancer_presets.h"
 #include "broadener_dsp.h"
@@ -178,6 +181,7 @@ const EffectDigest kDigests[] = {
     {"widener", [] { return DigestOf<widener::WidenerDsp>(kWidenerLayout, kWidenerPresets); }, 0xb6b57cdcf34f258dull},
     {"pan", [] { return DigestOf<pan::PanDsp, dsp::FineLevelGainTable>(kPanLayout, kPanPresets); }, 0xe4c25c38f95d364cull},
     {"balancer", [] { return DigestOf<balancer::BalancerDsp>(kBalancerLayout, kBalancerPresets); }, 0xdc89d99317fbb24bull},
+    {"ambiora", [] { return DigestOf<ambiora::AmbioraDsp, ambiora::AmbioraLevelTable>(kAmbioraLayout, kAmbioraPresets); }, 0xc3513614dfb4fc5eull},
 };
 // clang-format on
 
