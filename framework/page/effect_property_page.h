@@ -32,13 +32,15 @@ class EffectPropertyPage : public CBasePropertyPage {
     enum class MarkerState { kNone, kDrawn, kRepaint };
 
     ParamsPort& Params();
-    int RowCount() const { return description_.rowCount; }
+    int RowCount() const { return static_cast<int>(description_.rows.size()); }
     void ReadEveryParameter();
 
     void OnInitDialog(HWND window);
     void OnCommand(int controlId, int code);
     void OnRowScroll(ParameterRow& row);
     void OnPointer(UINT message, WPARAM keys, LPARAM point);
+    // Whether a message the user or the timer produced reaches the page's handling.
+    bool HandlesInput(UINT message) const;
     void OnTimerTick();
     void RefreshControls();
     void CleanUp();
@@ -59,6 +61,7 @@ class EffectPropertyPage : public CBasePropertyPage {
     int padPosition_[2] = {};
     MarkerState markerState_ = MarkerState::kNone;
     bool dragging_ = false;
+    bool ticked_ = false;
     bool timerRunning_ = false;
     bool cleanedUp_ = true;
 };

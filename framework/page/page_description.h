@@ -12,34 +12,10 @@
 #include "framework/page/page_part_descriptions.h"
 #include "framework/page/page_resource_ids.h"
 #include "framework/param_block.h"
+#include "framework/param_rows.h"
 #include "framework/params_port.h"
 
 namespace corvane {
-
-// The page-side limits of a row: the low edit never goes below the floor, the high edit never
-// above the ceiling.
-struct HardRange {
-    float floor;
-    float ceiling;
-};
-
-struct RowControlIds {
-    int label;
-    int axisButton;
-    int lowEdit;
-    int trackbar;
-    int highEdit;
-    int valueEdit;
-};
-
-struct RowDescription {
-    // The label button's text, blanks and unit included; the page writes it when it opens.
-    const char* label;
-    // printf format of the row's three edits.
-    const char* format;
-    HardRange range;
-    RowControlIds ids;
-};
 
 struct FaderControlIds {
     int fader;
@@ -62,11 +38,12 @@ struct HelpContextPair {
 };
 
 struct PageHelp {
-    // Null: the page has no context help at all.
+    // Null: the page handles no WM_HELP (no context help); it still names its file, if any.
     const HelpContextPair* table;
     // Opened for any control without an entry (2 in most plug-ins).
     DWORD fallbackContext;
-    // Looked for beside the plug-in's library, for example "BROADENER.HLP".
+    // Looked for beside the plug-in's library, for example "BROADENER.HLP"; the page
+    // information names it with context 1 and closing the page closes it. Null: no help at all.
     const char* fileName;
 };
 
@@ -81,14 +58,20 @@ enum class PadVertical {
 using BindParamsFunction = ParamsPort* (*)(IUnknown* object, HRESULT* result);
 
 struct PageDescription {
-    int rowCount;  // 2 to kMaxRows
-    RowDescription rows[kMaxRows];
+    // 2 to kMaxRows rows from the effect's row table (param_rows.h), in block order.
+    std::span<const ParamRow> rows;
     FaderControlIds leftFader = {IDC_FADER_L, IDC_LEVEL_L, IDC_ZERO_DB_L};
     FaderControlIds rightFader = {IDC_FADER_R, IDC_LEVEL_R, IDC_ZERO_DB_R};
     int linkButton = IDC_LINK;
     int pad = IDC_PAD;
     AxisImageIds axisImages = {IDB_AXIS_NONE, IDB_AXIS_X, IDB_AXIS_Y};
     UINT timerPeriodMs = 200;
+    // The first timer tick only creates and draws the pad marker; polling Changed starts at
+    // the next one.
+    bool firstTickOnlyDrawsMarker = false;
+    // Commands, scrolling, pointer messages and timer ticks are ignored while the page holds no
+    // parameter interface (before OnConnect and after OnDisconnect).
+    bool ignoreInputWhileDetached = false;
     // Lowest position of the row trackbars and the faders (0 or 1); the tops are 1000 and 300.
     int sliderMinimum = 0;
     PadVertical padVertical = PadVertical::kFromBottom;

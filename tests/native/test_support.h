@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+#include "dsp/pcm_frame_loop.h"
+
 namespace corvane::test {
 
 inline std::vector<float> Sine(long frames, double hz, int rate, double amplitude) {
@@ -62,6 +64,21 @@ inline double ErrorDb(std::span<const float> a, std::span<const float> b,
     return RmsDb(diff) - RmsDb(reference);
 }
 
+// Amplitude of the component at hz in x[first, first + count), by correlation; exact for a tone
+// with a whole number of cycles in the window.
+inline double ToneAmplitude(std::span<const float> x, double hz, double rate, size_t first,
+                            size_t count) {
+    double re = 0, im = 0;
+    for (size_t n = 0; n < count; ++n) {
+        const double phase = 2.0 * std::numbers::pi * hz * static_cast<double>(n) / rate;
+        re += x[first + n] * std::cos(phase);
+        im += x[first + n] * std::sin(phase);
+    }
+    return 2.0 * std::hypot(re, im) / static_cast<double>(count);
+}
+
+inline double AmplitudeDb(double amplitude) { return 20.0 * std::log10(amplitude); }
+
 inline double MaxAbs(std::span<const float> x) {
     double m = 0;
     for (const float v : x) m = std::fmax(m, std::fabs(v));
@@ -88,6 +105,14 @@ inline const std::vector<std::vector<long>>& BufferSplits() {
     static const std::vector<std::vector<long>> splits{
         {1L << 30}, {1}, {7, 1, 44, 45, 46, 1000, 3, 333}};
     return splits;
+}
+
+// One buffer through an effect's Process, as the filter runs it.
+template <class Effect, class Sample>
+void RunBuffer(Effect& effect, std::vector<Sample>& buffer, int channels = 2, double gainL = 1.0,
+               double gainR = 1.0) {
+    effect.Process(buffer.data(), static_cast<long>(buffer.size() * sizeof(Sample)),
+                   dsp::PcmLayout{channels, static_cast<int>(sizeof(Sample))}, gainL, gainR);
 }
 
 template <class Sample>

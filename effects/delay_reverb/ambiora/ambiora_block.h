@@ -21,25 +21,7 @@ struct AmbioraBlock {
     std::int32_t padY;
 };
 
-constexpr corvane::BlockLayout AmbioraLayout() {
-    corvane::BlockLayout layout;
-    layout.rows = 6;
-    for (int row = 0; row < 6; ++row) {
-        layout.value[row] = 4 * row;
-        layout.low[row] = 32 + 4 * row;
-        layout.high[row] = 56 + 4 * row;
-        layout.axis[row] = 88 + 4 * row;
-    }
-    layout.words = 24;
-    layout.levelL = 80;
-    layout.levelR = 84;
-    layout.padX = 112;
-    layout.padY = 116;
-    layout.size = 120;
-    return layout;
-}
-
-inline constexpr corvane::BlockLayout kAmbioraLayout = AmbioraLayout();
+inline constexpr corvane::BlockLayout kAmbioraLayout = corvane::ArrayBlockLayout(6, 2);
 static_assert(sizeof(AmbioraBlock) == 120 && kAmbioraLayout.size == 120);
 static_assert(offsetof(AmbioraBlock, roomSize) == kAmbioraLayout.words);
 static_assert(offsetof(AmbioraBlock, low) == kAmbioraLayout.low[0]);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/param_block.h"
+#include "balancer_rows.h"
 
 struct BalancerBlock {
     corvane::ParamTriple rMinusLGain;
@@ -17,10 +18,7 @@ struct BalancerBlock {
 };
 
 inline constexpr corvane::BlockLayout kBalancerLayout = corvane::TripleBlockLayout(2);
-static_assert(sizeof(BalancerBlock) == 48 && kBalancerLayout.size == 48);
-static_assert(offsetof(BalancerBlock, padAxes) == kBalancerLayout.axis[0]);
-static_assert(offsetof(BalancerBlock, outputLevelL) == kBalancerLayout.levelL);
-static_assert(offsetof(BalancerBlock, padY) == kBalancerLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(BalancerBlock, kBalancerLayout, 48);
 
-inline constexpr BalancerBlock kBalancerDefaults = {
-    {0.0f, 50.0f, 100.0f}, {0.0f, 50.0f, 100.0f}, {0, 0}, 0.0f, 0.0f, 200, 120};
+inline constexpr BalancerBlock kBalancerDefaults =
+    corvane::DefaultBlock<BalancerBlock>(kBalancerRowTable);

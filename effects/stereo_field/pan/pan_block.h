@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "framework/param_block.h"
+#include "pan_rows.h"
 
 struct PanBlock {
     corvane::ParamTriple pan;
@@ -19,13 +20,9 @@ struct PanBlock {
 };
 
 inline constexpr corvane::BlockLayout kPanLayout = corvane::TripleBlockLayout(3);
-static_assert(sizeof(PanBlock) == 64 && kPanLayout.size == 64);
-static_assert(offsetof(PanBlock, padAxes) == kPanLayout.axis[0]);
-static_assert(offsetof(PanBlock, outputLevelL) == kPanLayout.levelL);
-static_assert(offsetof(PanBlock, padY) == kPanLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(PanBlock, kPanLayout, 64);
 
 // The spare triple starts where every preset holds it.
-inline constexpr corvane::ParamTriple kPanSpare = {0.0f, 30.0f, 100.0f};
+inline constexpr corvane::ParamTriple kPanSpare = kPanRowTable[2].defaults;
 
-inline constexpr PanBlock kPanDefaults = {
-    {-100.0f, 0.0f, 100.0f}, {-36.0f, 0.0f, 0.0f}, kPanSpare, {0, 0, 0}, 0.0f, 0.0f, 200, 120};
+inline constexpr PanBlock kPanDefaults = corvane::DefaultBlock<PanBlock>(kPanRowTable);

@@ -15,14 +15,11 @@ struct PanTraits {
     // The pan's levels move in 1/3-dB steps.
     using LevelTable = corvane::dsp::FineLevelGainTable;
 
-    // {C0B5EE68-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x68);
-    // {C0B5EE69-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x69);
     static constexpr const IID& kParamsIid = IID_IPanParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Pan";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  Pan Property Page";
 
     static constexpr corvane::BlockLayout kLayout = kPanLayout;
     static constexpr const auto& kRows = kPanRows;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "framework/param_block.h"
+#include "sumdiff_rows.h"
 
 struct SumDiffBlock {
     corvane::ParamTriple centerPos;
@@ -21,19 +22,8 @@ struct SumDiffBlock {
 };
 
 inline constexpr corvane::BlockLayout kSumDiffLayout = corvane::TripleBlockLayout(3, 2);
-static_assert(sizeof(SumDiffBlock) == 72 && kSumDiffLayout.size == 72);
-static_assert(offsetof(SumDiffBlock, padAxes) == kSumDiffLayout.axis[0]);
 static_assert(offsetof(SumDiffBlock, inputSwap) == 48 && offsetof(SumDiffBlock, outputSwap) == 52);
-static_assert(offsetof(SumDiffBlock, outputLevelL) == kSumDiffLayout.levelL);
-static_assert(offsetof(SumDiffBlock, padY) == kSumDiffLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(SumDiffBlock, kSumDiffLayout, 72);
 
-inline constexpr SumDiffBlock kSumDiffDefaults = {{-90.0f, 0.0f, 90.0f},
-                                                  {-96.0f, 0.0f, 6.0f},
-                                                  {0.0f, 50.0f, 90.0f},
-                                                  {0, 0, 0},
-                                                  0,
-                                                  0,
-                                                  0.0f,
-                                                  0.0f,
-                                                  200,
-                                                  120};
+inline constexpr SumDiffBlock kSumDiffDefaults =
+    corvane::DefaultBlock<SumDiffBlock>(kSumDiffRowTable);

@@ -12,14 +12,11 @@ struct SumDiffTraits {
     using Block = SumDiffBlock;
     using Dsp = corvane::sumdiff::SumDiffDsp;
 
-    // {C0B5EE6E-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x6E);
-    // {C0B5EE6F-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x6F);
     static constexpr const IID& kParamsIid = IID_ISumDiffParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  M-S Matrix";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  M-S Matrix Property Page";
 
     static constexpr corvane::BlockLayout kLayout = kSumDiffLayout;
     static constexpr const auto& kRows = kSumDiffRows;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/param_block.h"
+#include "widener_rows.h"
 
 struct WidenerBlock {
     corvane::ParamTriple depth;
@@ -18,16 +19,7 @@ struct WidenerBlock {
 };
 
 inline constexpr corvane::BlockLayout kWidenerLayout = corvane::TripleBlockLayout(3);
-static_assert(sizeof(WidenerBlock) == 64 && kWidenerLayout.size == 64);
-static_assert(offsetof(WidenerBlock, padAxes) == kWidenerLayout.axis[0]);
-static_assert(offsetof(WidenerBlock, outputLevelL) == kWidenerLayout.levelL);
-static_assert(offsetof(WidenerBlock, padY) == kWidenerLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(WidenerBlock, kWidenerLayout, 64);
 
-inline constexpr WidenerBlock kWidenerDefaults = {{0.0f, 50.0f, 100.0f},
-                                                  {1.0f, 10.0f, 100.0f},
-                                                  {13.0f, 13.0f, 10000.0f},
-                                                  {0, 0, 0},
-                                                  0.0f,
-                                                  0.0f,
-                                                  200,
-                                                  120};
+inline constexpr WidenerBlock kWidenerDefaults =
+    corvane::DefaultBlock<WidenerBlock>(kWidenerRowTable);

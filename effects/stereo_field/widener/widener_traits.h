@@ -12,14 +12,11 @@ struct WidenerTraits {
     using Block = WidenerBlock;
     using Dsp = corvane::widener::WidenerDsp;
 
-    // {C0B5EE71-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x71);
-    // {C0B5EE72-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x72);
     static constexpr const IID& kParamsIid = IID_IWidenerParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Quasi-Stereo";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  Quasi-Stereo Property Page";
 
     static constexpr corvane::BlockLayout kLayout = kWidenerLayout;
     static constexpr const auto& kRows = kWidenerRows;

@@ -26,8 +26,12 @@
 #include "balancer_presets.h"
 #include "broadener_dsp.h"
 #include "broadener_presets.h"
+#include "crusher_dsp.h"
+#include "crusher_presets.h"
 #include "dsp/construction_rate.h"
 #include "dsp/level_gain_table.h"
+#include "freqslide_dsp.h"
+#include "freqslide_presets.h"
 #include "highcut_dsp.h"
 #include "highcut_presets.h"
 #include "isolator_dsp.h"
@@ -38,8 +42,14 @@
 #include "pan_presets.h"
 #include "rumblecut_dsp.h"
 #include "rumblecut_presets.h"
+#include "sidebands_dsp.h"
+#include "sidebands_presets.h"
 #include "sumdiff_dsp.h"
 #include "sumdiff_presets.h"
+#include "transposer_dsp.h"
+#include "transposer_presets.h"
+#include "vocoder_dsp.h"
+#include "vocoder_presets.h"
 #include "widener_dsp.h"
 #include "widener_presets.h"
 
@@ -182,6 +192,11 @@ const EffectDigest kDigests[] = {
     {"pan", [] { return DigestOf<pan::PanDsp, dsp::FineLevelGainTable>(kPanLayout, kPanPresets); }, 0xe4c25c38f95d364cull},
     {"balancer", [] { return DigestOf<balancer::BalancerDsp>(kBalancerLayout, kBalancerPresets); }, 0xdc89d99317fbb24bull},
     {"ambiora", [] { return DigestOf<ambiora::AmbioraDsp, ambiora::AmbioraLevelTable>(kAmbioraLayout, kAmbioraPresets); }, 0xc3513614dfb4fc5eull},
+    {"freqslide", [] { return DigestOf<freqslide::FreqslideDsp>(kFreqslideLayout, kFreqslidePresets); }, 0xd13077020aa69087ull},
+    {"transposer", [] { return DigestOf<transposer::TransposerDsp, dsp::FineLevelGainTable>(kTransposerLayout, kTransposerPresets); }, 0xff984f10a6daf830ull},
+    {"sidebands", [] { return DigestOf<sidebands::SidebandsDsp>(kSidebandsLayout, kSidebandsPresets); }, 0x55795de20d6b10adull},
+    {"vocoder", [] { return DigestOf<vocoder::VocoderDsp>(kVocoderLayout, kVocoderPresets); }, 0xa9ffaf377b9639f6ull},
+    {"crusher", [] { return DigestOf<crusher::CrusherDsp>(kCrusherLayout, kCrusherPresets); }, 0xa8ea2f37c332553cull},
 };
 // clang-format on
 

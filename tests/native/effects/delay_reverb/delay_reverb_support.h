@@ -1,11 +1,10 @@
-// What the delay and reverb tests share: one buffer run at unit levels, impulses, and each
-// plug-in's block applied through its controls as the filter's setters apply it.
+// What the delay and reverb tests share: impulses, and each plug-in's block applied through its
+// controls as the filter's setters apply it (one buffer's run is test_support.h's RunBuffer).
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "dsp/pcm_frame_loop.h"
 #include "echo_block.h"
 #include "echo_dsp.h"
 #include "monotap_block.h"
@@ -14,14 +13,9 @@
 #include "nested_reverb_dsp.h"
 #include "taps_block.h"
 #include "taps_dsp.h"
+#include "test_support.h"
 
 namespace corvane::test {
-
-template <class Effect, class Sample>
-void RunBuffer(Effect& effect, std::vector<Sample>& buffer, int channels) {
-    effect.Process(buffer.data(), static_cast<long>(buffer.size() * sizeof(Sample)),
-                   dsp::PcmLayout{channels, static_cast<int>(sizeof(Sample))}, 1.0, 1.0);
-}
 
 // `samples` zeros with `height` at sample `at` (and at the next one in stereo).
 inline std::vector<float> Impulse(long samples, int channels, float height = 0.5f, long at = 0) {

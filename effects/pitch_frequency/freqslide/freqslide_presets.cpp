@@ -1,0 +1,61 @@
+#include "freqslide_presets.h"
+
+namespace {
+
+const corvane::PresetRecord<FreqslideBlock> kRecords[] = {
+    {"(Default)",
+     {{0.0f, 0.0f, 20.0f},
+      {0.0f, 0.0f, 100.0f},
+      {0.0f, 0.0f, 100.0f},
+      {-1000.0f, 200.0f, 1000.0f},
+      {0, 0, 0, 0},
+      0,
+      0,
+      120,
+      100}},
+    {"[FP] 100 Hz Shift Up",
+     {{0.0f, 1.0f, 5.0f},
+      {0.0f, 0.0f, 100.0f},
+      {0.0f, 0.0f, 100.0f},
+      {-200.0f, 100.0f, 200.0f},
+      {0, 0, 0, 0},
+      0,
+      0,
+      120,
+      100}},
+    {"[FP] 100 Hz Shift Down",
+     {{0.0f, 1.0f, 5.0f},
+      {0.0f, 0.0f, 100.0f},
+      {0.0f, 0.0f, 100.0f},
+      {-200.0f, -100.0f, 200.0f},
+      {0, 0, 0, 0},
+      0,
+      0,
+      120,
+      100}},
+    {"[FP] Strange",
+     {{0.0f, 1.0f, 20.0f},
+      {0.0f, 5.0f, 100.0f},
+      {0.0f, 50.0f, 100.0f},
+      {-1000.0f, 300.0f, 1000.0f},
+      {0, 2, 1, 0},
+      0,
+      0,
+      120,
+      100}},
+    {"[FP] Very Strange",
+     {{0.0f, 8.0f, 20.0f},
+      {0.0f, 40.0f, 100.0f},
+      {0.0f, 90.0f, 100.0f},
+      {-1000.0f, -700.0f, 1000.0f},
+      {0, 0, 2, 1},
+      0,
+      0,
+      120,
+      100}},
+};
+static_assert(sizeof(kRecords[0]) == 144);
+
+}  // namespace
+
+const corvane::PresetTable<FreqslideBlock> kFreqslidePresets = kRecords;

@@ -1,0 +1,67 @@
+#include "transposer_presets.h"
+
+namespace {
+
+// Triples and axes in stored order: Pitch, Grain, Feedback, XFade, Mix.
+const corvane::PresetRecord<TransposerBlock> kRecords[] = {
+    {"(Default)",
+     {{-200.0f, 101.0f, 200.0f},
+      {0.0f, 4000.0f, 16384.0f},
+      {0.0f, 0.0f, 75.0f},
+      {0.0f, 100.0f, 100.0f},
+      {0.0f, 75.0f, 100.0f},
+      {1, 0, 2, 0, 0},
+      0,
+      0,
+      200,
+      120}},
+    {"[FP] Inverse Showers",
+     {{-200.0f, -200.0f, -50.0f},
+      {0.0f, 11468.0f, 16384.0f},
+      {0.0f, 39.0f, 75.0f},
+      {0.0f, 100.0f, 100.0f},
+      {0.0f, 75.0f, 100.0f},
+      {1, 0, 2, 0, 0},
+      0,
+      0,
+      200,
+      120}},
+    {"[FP] Sonic Ginder",
+     {{-50.0f, -25.0f, 0.0f},
+      {0.0f, 492.0f, 16384.0f},
+      {0.0f, 50.0f, 75.0f},
+      {0.0f, 100.0f, 100.0f},
+      {0.0f, 75.0f, 100.0f},
+      {1, 0, 2, 0, 0},
+      0,
+      0,
+      200,
+      120}},
+    {"[FP] Subtle",
+     {{95.0f, 100.0f, 105.0f},
+      {0.0f, 3276.0f, 16384.0f},
+      {0.0f, 0.0f, 75.0f},
+      {0.0f, 100.0f, 100.0f},
+      {0.0f, 100.0f, 100.0f},
+      {1, 0, 0, 0, 0},
+      0,
+      0,
+      200,
+      120}},
+    {"[FP] Upward Spiral",
+     {{90.0f, 200.0f, 200.0f},
+      {0.0f, 5734.0f, 16384.0f},
+      {0.0f, 60.0f, 75.0f},
+      {0.0f, 90.0f, 100.0f},
+      {0.0f, 50.0f, 100.0f},
+      {1, 0, 2, 0, 0},
+      0,
+      0,
+      200,
+      120}},
+};
+static_assert(sizeof(kRecords[0]) == 160);
+
+}  // namespace
+
+const corvane::PresetTable<TransposerBlock> kTransposerPresets = kRecords;
