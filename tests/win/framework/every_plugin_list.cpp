@@ -8,12 +8,14 @@
 #include "effects/stereo_field/broadener/broadener_traits.h"
 #include "effects/stereo_field/pan/pan_traits.h"
 #include "effects/stereo_field/balancer/balancer_traits.h"
+#include "effects/delay_reverb/echo/echo_traits.h"
 #include "effects/filters/highcut/highcut_traits.h"
 #include "effects/filters/isolator/isolator_traits.h"
 #include "effects/filters/notch/notch_traits.h"
 #include "effects/filters/rumblecut/rumblecut_traits.h"
 #include "effects/stereo_field/sumdiff/sumdiff_traits.h"
 #include "effects/stereo_field/widener/widener_traits.h"
+#include "delay_reverb/echo_slots.h"
 #include "every_plugin_fixture.h"
 #include "filters/biquad_slots.h"
 #include "stereo_field/balancer_slots.h"
@@ -32,6 +34,7 @@ const PluginEntry kEveryPlugin[] = {
     Entry<WidenerTraits, kWidenerSlots>("widener"),
     Entry<PanTraits, kPanSlots>("Pan"),
     Entry<BalancerTraits, kBalancerSlots>("balancer"),
+    Entry<EchoTraits, kEchoSlots>("Echo"),
 };
 const std::size_t kEveryPluginCount = std::size(kEveryPlugin);
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "effects/delay_reverb/echo/echo_page.h"
 #include "effects/filters/highcut/highcut_page.h"
 #include "effects/filters/isolator/isolator_page.h"
 #include "effects/filters/notch/notch_page.h"
@@ -26,7 +27,7 @@ struct PluginHelp {
 const PluginHelp kPlugins[] = {
     {"broadener", kBroadenerPage.help}, {"rumblecut", kRumblecutPage.help},
     {"highcut", kHighcutPage.help},     {"isolator", kIsolatorPage.help},
-    {"notch", kNotchPage.help},
+    {"notch", kNotchPage.help},         {"Echo", kEchoPage.help},
 };
 
 std::wstring PluginFile(const char* name) {

@@ -1,0 +1,25 @@
+// The echo filter: the framework's EffectFilter with the echo's rows and processing; reading
+// the feedback marks the filter dirty.
+#pragma once
+
+#include "echo_traits.h"
+#include "framework/effect_filter.h"
+#include "framework/row_methods.h"
+
+class EchoFilter final : public corvane::EffectFilter<EchoTraits> {
+  public:
+    EchoFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
+
+    CORVANE_IMPLEMENT_ROW(Delay, 0)
+    CORVANE_IMPLEMENT_ROW(Mix, 1)
+
+    STDMETHODIMP GetFeedback(float* value, float* low, float* high) override {
+        return GetRowImpl(kFeedbackRow, value, low, high, /*markDirty=*/true);
+    }
+    STDMETHODIMP SetFeedback(float value) override { return SetValueImpl(kFeedbackRow, value); }
+    STDMETHODIMP SetFeedbackLow(float low) override { return SetLowImpl(kFeedbackRow, low); }
+    STDMETHODIMP SetFeedbackHigh(float high) override { return SetHighImpl(kFeedbackRow, high); }
+
+  private:
+    static constexpr int kFeedbackRow = 2;
+};
