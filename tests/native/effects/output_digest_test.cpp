@@ -23,6 +23,12 @@
 #include "ambiora_level_table.h"
 #include "ambiora_presets.h"
 #include "balancer_dsp.h"
+#include "bigspace_dsp.h"
+#include "bigspace_presets.h"
+#include "echo_dsp.h"
+#include "echo_presets.h"
+#include "smallspace_dsp.h"
+#include "smallspace_presets.h"
 #include "balancer_presets.h"
 #include "broadener_dsp.h"
 #include "broadener_presets.h"
@@ -191,6 +197,9 @@ const EffectDigest kDigests[] = {
     {"widener", [] { return DigestOf<widener::WidenerDsp>(kWidenerLayout, kWidenerPresets); }, 0xb6b57cdcf34f258dull},
     {"pan", [] { return DigestOf<pan::PanDsp, dsp::FineLevelGainTable>(kPanLayout, kPanPresets); }, 0xe4c25c38f95d364cull},
     {"balancer", [] { return DigestOf<balancer::BalancerDsp>(kBalancerLayout, kBalancerPresets); }, 0xdc89d99317fbb24bull},
+    {"echo", [] { return DigestOf<echo::EchoDsp>(kEchoLayout, kEchoPresets); }, 0xa6d7df67a38a8f2dull},
+    {"bigspace", [] { return DigestOf<bigspace::BigspaceDsp>(kNestedReverbLayout, kBigspacePresets); }, 0xec724cca8cc7aac9ull},
+    {"smallspace", [] { return DigestOf<smallspace::SmallspaceDsp>(kNestedReverbLayout, kSmallspacePresets); }, 0xbdb21f73759dd797ull},
     {"ambiora", [] { return DigestOf<ambiora::AmbioraDsp, ambiora::AmbioraLevelTable>(kAmbioraLayout, kAmbioraPresets); }, 0xc3513614dfb4fc5eull},
     {"freqslide", [] { return DigestOf<freqslide::FreqslideDsp>(kFreqslideLayout, kFreqslidePresets); }, 0xd13077020aa69087ull},
     {"transposer", [] { return DigestOf<transposer::TransposerDsp, dsp::FineLevelGainTable>(kTransposerLayout, kTransposerPresets); }, 0xff984f10a6daf830ull},

@@ -8,7 +8,9 @@
 #include "effects/stereo_field/broadener/broadener_traits.h"
 #include "effects/stereo_field/pan/pan_traits.h"
 #include "effects/stereo_field/balancer/balancer_traits.h"
+#include "effects/delay_reverb/bigspace/bigspace_traits.h"
 #include "effects/delay_reverb/echo/echo_traits.h"
+#include "effects/delay_reverb/smallspace/smallspace_traits.h"
 #include "effects/filters/highcut/highcut_traits.h"
 #include "effects/filters/isolator/isolator_traits.h"
 #include "effects/filters/notch/notch_traits.h"
@@ -16,6 +18,7 @@
 #include "effects/stereo_field/sumdiff/sumdiff_traits.h"
 #include "effects/stereo_field/widener/widener_traits.h"
 #include "delay_reverb/echo_slots.h"
+#include "delay_reverb/nested_reverb_slots.h"
 #include "every_plugin_fixture.h"
 #include "filters/biquad_slots.h"
 #include "stereo_field/balancer_slots.h"
@@ -35,6 +38,8 @@ const PluginEntry kEveryPlugin[] = {
     Entry<PanTraits, kPanSlots>("Pan"),
     Entry<BalancerTraits, kBalancerSlots>("balancer"),
     Entry<EchoTraits, kEchoSlots>("Echo"),
+    Entry<BigspaceTraits, kNestedReverbSlots>("bigspace"),
+    Entry<SmallspaceTraits, kNestedReverbSlots>("smallspace"),
 };
 const std::size_t kEveryPluginCount = std::size(kEveryPlugin);
 

@@ -8,7 +8,9 @@
 #include <set>
 #include <string>
 
+#include "effects/delay_reverb/bigspace/bigspace_page.h"
 #include "effects/delay_reverb/echo/echo_page.h"
+#include "effects/delay_reverb/smallspace/smallspace_page.h"
 #include "effects/filters/highcut/highcut_page.h"
 #include "effects/filters/isolator/isolator_page.h"
 #include "effects/filters/notch/notch_page.h"
@@ -28,6 +30,7 @@ const PluginHelp kPlugins[] = {
     {"broadener", kBroadenerPage.help}, {"rumblecut", kRumblecutPage.help},
     {"highcut", kHighcutPage.help},     {"isolator", kIsolatorPage.help},
     {"notch", kNotchPage.help},         {"Echo", kEchoPage.help},
+    {"bigspace", kBigspacePage.help},   {"smallspace", kSmallspacePage.help},
 };
 
 std::wstring PluginFile(const char* name) {
