@@ -27,6 +27,8 @@
 #include "bigspace_presets.h"
 #include "echo_dsp.h"
 #include "echo_presets.h"
+#include "monotap_dsp.h"
+#include "monotap_presets.h"
 #include "smallspace_dsp.h"
 #include "smallspace_presets.h"
 #include "balancer_presets.h"
@@ -198,6 +200,7 @@ const EffectDigest kDigests[] = {
     {"pan", [] { return DigestOf<pan::PanDsp, dsp::FineLevelGainTable>(kPanLayout, kPanPresets); }, 0xe4c25c38f95d364cull},
     {"balancer", [] { return DigestOf<balancer::BalancerDsp>(kBalancerLayout, kBalancerPresets); }, 0xdc89d99317fbb24bull},
     {"echo", [] { return DigestOf<echo::EchoDsp>(kEchoLayout, kEchoPresets); }, 0xa6d7df67a38a8f2dull},
+    {"monotap", [] { return DigestOf<monotap::MonotapDsp>(kMonotapLayout, kMonotapPresets); }, 0x5476fdf2f2c3120aull},
     {"bigspace", [] { return DigestOf<bigspace::BigspaceDsp>(kNestedReverbLayout, kBigspacePresets); }, 0xec724cca8cc7aac9ull},
     {"smallspace", [] { return DigestOf<smallspace::SmallspaceDsp>(kNestedReverbLayout, kSmallspacePresets); }, 0xbdb21f73759dd797ull},
     {"ambiora", [] { return DigestOf<ambiora::AmbioraDsp, ambiora::AmbioraLevelTable>(kAmbioraLayout, kAmbioraPresets); }, 0xc3513614dfb4fc5eull},

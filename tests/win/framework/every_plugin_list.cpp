@@ -10,6 +10,7 @@
 #include "effects/stereo_field/balancer/balancer_traits.h"
 #include "effects/delay_reverb/bigspace/bigspace_traits.h"
 #include "effects/delay_reverb/echo/echo_traits.h"
+#include "effects/delay_reverb/monotap/monotap_traits.h"
 #include "effects/delay_reverb/smallspace/smallspace_traits.h"
 #include "effects/filters/highcut/highcut_traits.h"
 #include "effects/filters/isolator/isolator_traits.h"
@@ -18,6 +19,7 @@
 #include "effects/stereo_field/sumdiff/sumdiff_traits.h"
 #include "effects/stereo_field/widener/widener_traits.h"
 #include "delay_reverb/echo_slots.h"
+#include "delay_reverb/monotap_slots.h"
 #include "delay_reverb/nested_reverb_slots.h"
 #include "every_plugin_fixture.h"
 #include "filters/biquad_slots.h"
@@ -38,6 +40,7 @@ const PluginEntry kEveryPlugin[] = {
     Entry<PanTraits, kPanSlots>("Pan"),
     Entry<BalancerTraits, kBalancerSlots>("balancer"),
     Entry<EchoTraits, kEchoSlots>("Echo"),
+    Entry<MonotapTraits, kMonotapSlots>("monotap"),
     Entry<BigspaceTraits, kNestedReverbSlots>("bigspace"),
     Entry<SmallspaceTraits, kNestedReverbSlots>("smallspace"),
 };

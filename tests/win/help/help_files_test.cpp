@@ -10,6 +10,7 @@
 
 #include "effects/delay_reverb/bigspace/bigspace_page.h"
 #include "effects/delay_reverb/echo/echo_page.h"
+#include "effects/delay_reverb/monotap/monotap_page.h"
 #include "effects/delay_reverb/smallspace/smallspace_page.h"
 #include "effects/filters/highcut/highcut_page.h"
 #include "effects/filters/isolator/isolator_page.h"
@@ -27,10 +28,11 @@ struct PluginHelp {
 
 // One line per plug-in whose page description a header declares.
 const PluginHelp kPlugins[] = {
-    {"broadener", kBroadenerPage.help}, {"rumblecut", kRumblecutPage.help},
-    {"highcut", kHighcutPage.help},     {"isolator", kIsolatorPage.help},
-    {"notch", kNotchPage.help},         {"Echo", kEchoPage.help},
-    {"bigspace", kBigspacePage.help},   {"smallspace", kSmallspacePage.help},
+    {"broadener", kBroadenerPage.help},   {"rumblecut", kRumblecutPage.help},
+    {"highcut", kHighcutPage.help},       {"isolator", kIsolatorPage.help},
+    {"notch", kNotchPage.help},           {"Echo", kEchoPage.help},
+    {"monotap", kMonotapPage.help},       {"bigspace", kBigspacePage.help},
+    {"smallspace", kSmallspacePage.help},
 };
 
 std::wstring PluginFile(const char* name) {
