@@ -8,7 +8,7 @@
 
 inline constexpr corvane::PageDescription kBigspacePage = {
     .rows = kBigspaceRowTable,
-    .help = {corvane::kTemplateHelp<4>.data(), 4, "BIGSPACE.HLP"},
+    .help = {corvane::kTemplateHelp<4>.data(), 2, "BIGSPACE.HLP"},
     .bindParams = corvane::QueryBoundParams<IBigspaceParams, IID_IBigspaceParams, kBigspaceRows>,
 };
 

@@ -12,14 +12,5 @@ class EchoFilter final : public corvane::EffectFilter<EchoTraits> {
 
     CORVANE_IMPLEMENT_ROW(Delay, 0)
     CORVANE_IMPLEMENT_ROW(Mix, 1)
-
-    STDMETHODIMP GetFeedback(float* value, float* low, float* high) override {
-        return GetRowImpl(kFeedbackRow, value, low, high, /*markDirty=*/true);
-    }
-    STDMETHODIMP SetFeedback(float value) override { return SetValueImpl(kFeedbackRow, value); }
-    STDMETHODIMP SetFeedbackLow(float low) override { return SetLowImpl(kFeedbackRow, low); }
-    STDMETHODIMP SetFeedbackHigh(float high) override { return SetHighImpl(kFeedbackRow, high); }
-
-  private:
-    static constexpr int kFeedbackRow = 2;
+    CORVANE_IMPLEMENT_ROW_READ_MARKING_DIRTY(Feedback, 2)
 };

@@ -8,7 +8,7 @@
 
 inline constexpr corvane::PageDescription kEchoPage = {
     .rows = kEchoRowTable,
-    .help = {corvane::kTemplateHelp<3>.data(), 3, "ECHO.HLP"},
+    .help = {corvane::kTemplateHelp<3>.data(), 2, "ECHO.HLP"},
     .bindParams = corvane::QueryBoundParams<IEchoParams, IID_IEchoParams, kEchoRows>,
 };
 

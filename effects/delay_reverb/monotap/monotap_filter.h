@@ -12,14 +12,5 @@ class MonotapFilter final : public corvane::EffectFilter<MonotapTraits> {
 
     CORVANE_IMPLEMENT_ROW(Delay, 0)
     CORVANE_IMPLEMENT_ROW(Mix, 1)
-
-    STDMETHODIMP GetSpare(float* value, float* low, float* high) override {
-        return GetRowImpl(kSpareRow, value, low, high, /*markDirty=*/true);
-    }
-    STDMETHODIMP SetSpare(float value) override { return SetValueImpl(kSpareRow, value); }
-    STDMETHODIMP SetSpareLow(float low) override { return SetLowImpl(kSpareRow, low); }
-    STDMETHODIMP SetSpareHigh(float high) override { return SetHighImpl(kSpareRow, high); }
-
-  private:
-    static constexpr int kSpareRow = 2;
+    CORVANE_IMPLEMENT_ROW_READ_MARKING_DIRTY(Spare, 2)
 };

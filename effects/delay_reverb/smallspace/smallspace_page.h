@@ -8,7 +8,7 @@
 
 inline constexpr corvane::PageDescription kSmallspacePage = {
     .rows = kSmallspaceRowTable,
-    .help = {corvane::kTemplateHelp<4>.data(), 4, "SMALLSPACE.HLP"},
+    .help = {corvane::kTemplateHelp<4>.data(), 2, "SMALLSPACE.HLP"},
     .bindParams =
         corvane::QueryBoundParams<ISmallspaceParams, IID_ISmallspaceParams, kSmallspaceRows>,
 };

@@ -31,6 +31,8 @@
 #include "monotap_presets.h"
 #include "smallspace_dsp.h"
 #include "smallspace_presets.h"
+#include "taps_dsp.h"
+#include "taps_presets.h"
 #include "balancer_presets.h"
 #include "broadener_dsp.h"
 #include "broadener_presets.h"
@@ -203,6 +205,7 @@ const EffectDigest kDigests[] = {
     {"monotap", [] { return DigestOf<monotap::MonotapDsp>(kMonotapLayout, kMonotapPresets); }, 0x5476fdf2f2c3120aull},
     {"bigspace", [] { return DigestOf<bigspace::BigspaceDsp>(kNestedReverbLayout, kBigspacePresets); }, 0xec724cca8cc7aac9ull},
     {"smallspace", [] { return DigestOf<smallspace::SmallspaceDsp>(kNestedReverbLayout, kSmallspacePresets); }, 0xbdb21f73759dd797ull},
+    {"taps", [] { return DigestOf<taps::TapsDsp>(kTapsBlockLayout, kTapsPresets); }, 0x47447ada3970b45dull},
     {"ambiora", [] { return DigestOf<ambiora::AmbioraDsp, ambiora::AmbioraLevelTable>(kAmbioraLayout, kAmbioraPresets); }, 0xc3513614dfb4fc5eull},
     {"freqslide", [] { return DigestOf<freqslide::FreqslideDsp>(kFreqslideLayout, kFreqslidePresets); }, 0xd13077020aa69087ull},
     {"transposer", [] { return DigestOf<transposer::TransposerDsp, dsp::FineLevelGainTable>(kTransposerLayout, kTransposerPresets); }, 0xff984f10a6daf830ull},

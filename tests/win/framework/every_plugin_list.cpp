@@ -12,6 +12,7 @@
 #include "effects/delay_reverb/echo/echo_traits.h"
 #include "effects/delay_reverb/monotap/monotap_traits.h"
 #include "effects/delay_reverb/smallspace/smallspace_traits.h"
+#include "effects/delay_reverb/taps/taps_traits.h"
 #include "effects/filters/highcut/highcut_traits.h"
 #include "effects/filters/isolator/isolator_traits.h"
 #include "effects/filters/notch/notch_traits.h"
@@ -21,6 +22,7 @@
 #include "delay_reverb/echo_slots.h"
 #include "delay_reverb/monotap_slots.h"
 #include "delay_reverb/nested_reverb_slots.h"
+#include "delay_reverb/taps_slots.h"
 #include "every_plugin_fixture.h"
 #include "filters/biquad_slots.h"
 #include "stereo_field/balancer_slots.h"
@@ -43,6 +45,7 @@ const PluginEntry kEveryPlugin[] = {
     Entry<MonotapTraits, kMonotapSlots>("monotap"),
     Entry<BigspaceTraits, kNestedReverbSlots>("bigspace"),
     Entry<SmallspaceTraits, kNestedReverbSlots>("smallspace"),
+    Entry<TapsTraits, kTapsSlots>("taps"),
 };
 const std::size_t kEveryPluginCount = std::size(kEveryPlugin);
 

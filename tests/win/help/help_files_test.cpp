@@ -12,6 +12,7 @@
 #include "effects/delay_reverb/echo/echo_page.h"
 #include "effects/delay_reverb/monotap/monotap_page.h"
 #include "effects/delay_reverb/smallspace/smallspace_page.h"
+#include "effects/delay_reverb/taps/taps_page.h"
 #include "effects/filters/highcut/highcut_page.h"
 #include "effects/filters/isolator/isolator_page.h"
 #include "effects/filters/notch/notch_page.h"
@@ -32,7 +33,7 @@ const PluginHelp kPlugins[] = {
     {"highcut", kHighcutPage.help},       {"isolator", kIsolatorPage.help},
     {"notch", kNotchPage.help},           {"Echo", kEchoPage.help},
     {"monotap", kMonotapPage.help},       {"bigspace", kBigspacePage.help},
-    {"smallspace", kSmallspacePage.help},
+    {"smallspace", kSmallspacePage.help}, {"taps", kTapsPage.help},
 };
 
 std::wstring PluginFile(const char* name) {
