@@ -8,6 +8,7 @@
 #include "effects/stereo_field/broadener/broadener_traits.h"
 #include "effects/stereo_field/pan/pan_traits.h"
 #include "effects/stereo_field/balancer/balancer_traits.h"
+#include "effects/delay_reverb/ambiora/ambiora_traits.h"
 #include "effects/delay_reverb/bigspace/bigspace_traits.h"
 #include "effects/delay_reverb/echo/echo_traits.h"
 #include "effects/delay_reverb/monotap/monotap_traits.h"
@@ -19,6 +20,7 @@
 #include "effects/filters/rumblecut/rumblecut_traits.h"
 #include "effects/stereo_field/sumdiff/sumdiff_traits.h"
 #include "effects/stereo_field/widener/widener_traits.h"
+#include "delay_reverb/ambiora_slots.h"
 #include "delay_reverb/echo_slots.h"
 #include "delay_reverb/monotap_slots.h"
 #include "delay_reverb/nested_reverb_slots.h"
@@ -46,6 +48,7 @@ const PluginEntry kEveryPlugin[] = {
     Entry<BigspaceTraits, kNestedReverbSlots>("bigspace"),
     Entry<SmallspaceTraits, kNestedReverbSlots>("smallspace"),
     Entry<TapsTraits, kTapsSlots>("taps"),
+    Entry<AmbioraTraits, kAmbioraSlots>("Ambiora"),
 };
 const std::size_t kEveryPluginCount = std::size(kEveryPlugin);
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "effects/delay_reverb/ambiora/ambiora_page.h"
 #include "effects/delay_reverb/bigspace/bigspace_page.h"
 #include "effects/delay_reverb/echo/echo_page.h"
 #include "effects/delay_reverb/monotap/monotap_page.h"
