@@ -1,4 +1,4 @@
-// The the hall reverb's parameter rows (framework/param_rows.h): Diffusion, Brightness, Feedback
+// The hall reverb's parameter rows (framework/param_rows.h): Diffusion, Brightness, Feedback
 // and Mix, all in percent.
 #pragma once
 

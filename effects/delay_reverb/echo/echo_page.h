@@ -8,6 +8,7 @@
 
 inline constexpr corvane::PageDescription kEchoPage = {
     .rows = kEchoRowTable,
+    .timerPeriodMs = 100,
     .help = {corvane::kTemplateHelp<3>.data(), 2, "ECHO.HLP"},
     .bindParams = corvane::QueryBoundParams<IEchoParams, IID_IEchoParams, kEchoRows>,
 };

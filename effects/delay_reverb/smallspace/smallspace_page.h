@@ -1,4 +1,4 @@
-// The the room reverb's property page: its four rows and help on the page template.
+// The room reverb's property page: its four rows and help on the page template.
 #pragma once
 
 #include "framework/page/page_description.h"

@@ -1,4 +1,4 @@
-// The the room reverb's parameter rows (framework/param_rows.h): Diffusion, Brightness, Feedback
+// The room reverb's parameter rows (framework/param_rows.h): Diffusion, Brightness, Feedback
 // and Mix, all in percent.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The the room reverb's identity and tables, as the framework's EffectFilter takes them.
+// The room reverb's identity and tables, as the framework's EffectFilter takes them.
 #pragma once
 
 #include "framework/plugin_module.h"
