@@ -25,13 +25,18 @@
 //                          E_OUTOFMEMORY)
 //   controls()             the setters' side: each row's value setter (Dsp::kRowSetters, in row
 //                          order; null for a row that drives nothing) stores the value and
-//                          re-derives its targets at the current rate; under the lock
+//                          re-derives its targets at the current rate; under the lock.
+//                          Dsp::kWordSetters (optional) are the setters of the effect's own
+//                          words after the pad axes, in block order (the native suites apply
+//                          whole blocks through both tables)
 //   Prepare(rate)          the effective rate (the stream's, or the construction rate before a
 //                          format is set): every rate-derived target is re-derived from the
 //                          values the setters last stored; under the lock
 //   Reset()                StartStreaming and every discontinuity
 //   BeginBuffer()          optional: a per-buffer step before Process, on the streaming thread
 //   Process(data, length, layout, gainL, gainR)   one buffer in place
+//   published()            optional: meters and state the streaming thread writes as single
+//                          words, read by getters without the lock (ReadPublished)
 #pragma once
 
 #include <cstring>
@@ -41,7 +46,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "dsp/construction_rate.h"
 #include "dsp/level_gain_table.h"
 #include "dsp/pcm_frame_loop.h"
 #include "framework/apply_block.h"

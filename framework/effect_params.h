@@ -83,6 +83,15 @@ class EffectParams : public PadAxesMethods<typename Traits::Params> {
 
     // Locked access to one 32-bit word of the block, for the effect-specific words.
     // `markDirty`: for the getters that mark the filter dirty in some effects.
+    // A getter of the effect's own beyond the block (a meter, a state): E_POINTER for a null
+    // pointer, else what `read` gives, taken under the lock.
+    template <class T, class Read>
+    HRESULT ReadUnderLock(T* value, Read read) {
+        if (!value) return E_POINTER;
+        CAutoLock lock(&paramLock_);
+        *value = read();
+        return S_OK;
+    }
     template <class T>
     HRESULT ReadField(std::size_t offset, T* value, bool markDirty = false) {
         if (!value) return E_POINTER;

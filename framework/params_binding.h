@@ -99,10 +99,6 @@ class BoundParams : public ParamsPort {
         return interfaceTag == &kInterfaceTag<I> ? params_ : nullptr;
     }
 
-  protected:
-    // For ports that add an effect's own methods.
-    I* params() const { return params_; }
-
   private:
     I* params_;
     const Table& rows_;

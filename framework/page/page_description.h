@@ -58,8 +58,11 @@ enum class PadVertical {
 using BindParamsFunction = ParamsPort* (*)(IUnknown* object, HRESULT* result);
 
 struct PageDescription {
-    // 2 to kMaxRows rows from the effect's row table (param_rows.h), in block order.
+    // The effect's row table (param_rows.h): every row its parameter port has, in block order.
     std::span<const ParamRow> rows;
+    // The rows of the table the page shows (2 to kMaxRows), top to bottom; empty: every row in
+    // table order. A row left out is never read, and its pad axis passes back as last read.
+    std::span<const int> pageRows = {};
     FaderControlIds leftFader = {IDC_FADER_L, IDC_LEVEL_L, IDC_ZERO_DB_L};
     FaderControlIds rightFader = {IDC_FADER_R, IDC_LEVEL_R, IDC_ZERO_DB_R};
     int linkButton = IDC_LINK;
@@ -77,6 +80,10 @@ struct PageDescription {
     PadVertical padVertical = PadVertical::kFromBottom;
     // A drag goes on whatever keys a move reports, not only with the left button alone.
     bool padDragIgnoresKeys = false;
+    // Bit i set: when the pad's Y axis drives row i, the value written into its edit is then
+    // written again truncated toward zero as a whole number ("%d"), so that the setter's last
+    // call carries whole units.
+    unsigned wholeOnPadYRows = 0;
     PageHelp help;
     BindParamsFunction bindParams;
     // Meters, lights, toggles and lists beyond the template, in the order the page reads them.

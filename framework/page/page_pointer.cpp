@@ -32,10 +32,10 @@ void EffectPropertyPage::OnPointer(UINT message, WPARAM keys, LPARAM point) {
     for (int i = 0; i < RowCount(); ++i) {
         switch (rows_[i].Axis()) {
             case kPadAxisX:
-                rows_[i].SetFromPosition(PadPointerPosition(p.x - pad.left, width));
+                rows_[i].SetFromPadPosition(PadPointerPosition(p.x - pad.left, width), kPadAxisX);
                 break;
             case kPadAxisY:
-                rows_[i].SetFromPosition(PadPointerPosition(verticalOffset, height));
+                rows_[i].SetFromPadPosition(PadPointerPosition(verticalOffset, height), kPadAxisY);
                 break;
             case kPadAxisNone:
                 break;

@@ -9,11 +9,13 @@
 
 namespace corvane {
 
-void ParameterRow::Configure(int index, const ParamRow& description) {
-    index_ = index;
+void ParameterRow::Configure(int place, int tableRow, const ParamRow& description,
+                             bool wholeOnPadY) {
+    index_ = tableRow;
     description_ = &description;
-    const bool templatePlace = index < static_cast<int>(std::size(kTemplateRowIds));
-    ids_ = description.ids.label != 0 || !templatePlace ? description.ids : kTemplateRowIds[index];
+    wholeOnPadY_ = wholeOnPadY;
+    const bool templatePlace = place < static_cast<int>(std::size(kTemplateRowIds));
+    ids_ = description.ids.label != 0 || !templatePlace ? description.ids : kTemplateRowIds[place];
 }
 
 void ParameterRow::Attach(HWND dialog, int sliderMinimum) {
@@ -85,6 +87,16 @@ void ParameterRow::OnValueEditNotify(ParamsPort& params, int code) {
 void ParameterRow::SetFromPosition(int position) {
     value = RowSliderValue(position, low, high);
     WriteValueEdit();
+}
+
+void ParameterRow::SetFromPadPosition(int position, PadAxis padAxis) {
+    SetFromPosition(position);
+    if (padAxis == kPadAxisY && wholeOnPadY_) {
+        // The copy changes first: the edit's notification passes it on.
+        const int whole = WholeNumber(value);
+        value = static_cast<float>(whole);
+        WriteEditWholeNumber(valueEdit_, whole);
+    }
 }
 
 PadAxis ParameterRow::Axis() const {

@@ -17,8 +17,11 @@ class ParameterRow {
   public:
     enum class Control { kNone, kAxisCycle, kLowEdit, kHighEdit, kValueEdit };
 
-    // The row at `index` of the page, as its row table describes it.
-    void Configure(int index, const ParamRow& description);
+    // The table row `tableRow`, shown at `place` on the page (which gives it the template's
+    // control ids where its description names none). `wholeOnPadY`: the pad's Y axis leaves
+    // the value at whole units.
+    void Configure(int place, int tableRow, const ParamRow& description, bool wholeOnPadY = false);
+    int TableRow() const { return index_; }
     // Fetches the row's controls, writes the label and sets the trackbar's range.
     void Attach(HWND dialog, int sliderMinimum);
 
@@ -40,6 +43,9 @@ class ParameterRow {
     // Sets the value from a trackbar position and writes it into the value edit, whose change
     // notification stores it.
     void SetFromPosition(int position);
+    // The same from the pad's axis: a row configured wholeOnPadY then writes its value again as a
+    // whole number, which the change notification stores too.
+    void SetFromPadPosition(int position, PadAxis padAxis);
     // The trackbar was moved by the user.
     void OnTrackbarMoved() { SetFromPosition(TrackbarPosition()); }
 
@@ -62,6 +68,7 @@ class ParameterRow {
 
     int index_ = 0;
     const ParamRow* description_ = nullptr;
+    bool wholeOnPadY_ = false;
     RowControlIds ids_ = {};
     HWND axisButton_ = nullptr;
     HWND lowEdit_ = nullptr;

@@ -44,6 +44,9 @@ class MonotapDsp {
     static constexpr std::array<void (MonotapControls::*)(float) noexcept, 3> kRowSetters = {
         &MonotapControls::SetDelay, &MonotapControls::SetMix, nullptr};
 
+    // Every stream is walked as interleaved stereo: a mono stream's samples pair up into frames.
+    static constexpr bool kWalksStereoPairs = true;
+
     bool HasMemory() const noexcept { return ring_.HasMemory(); }
     MonotapControls& controls() noexcept { return controls_; }
     const dsp::CrossfadeDelayRing& ring() const noexcept { return ring_; }

@@ -16,4 +16,3 @@ inline constexpr auto kMonotapRowTable = CORVANE_PARAM_ROWS(CORVANE_MONOTAP_ROWS
 
 // The page's rows: Mix, then Delay.
 inline constexpr std::array kMonotapPageRows = {1, 0};
-inline constexpr std::array kMonotapPageRowTable = {kMonotapRowTable[1], kMonotapRowTable[0]};

@@ -4,15 +4,14 @@
 
 #include "framework/page/page_description.h"
 #include "framework/page/page_factory.h"
-#include "framework/page/reordered_params.h"
 #include "taps_help.h"
 #include "taps_params.h"
 
 inline constexpr corvane::PageDescription kTapsPage = {
-    .rows = kTapsPageRowTable,
+    .rows = kTapsRowTable,
+    .pageRows = kTapsPageRows,
     .help = {kTapsHelp, 2, "TAPS.HLP"},
-    .bindParams =
-        corvane::QueryReorderedParams<ITapsParams, IID_ITapsParams, kTapsRows, kTapsPageRows>,
+    .bindParams = corvane::QueryBoundParams<ITapsParams, IID_ITapsParams, kTapsRows>,
 };
 
 inline constexpr LPFNNewCOMObject kCreateTapsPage = corvane::CreatePropertyPage<kTapsPage>;

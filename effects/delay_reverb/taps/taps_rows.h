@@ -24,6 +24,3 @@ inline constexpr auto kTapsRowTable = CORVANE_PARAM_ROWS(CORVANE_TAPS_ROWS);
 
 // The page's rows: Mix, then the others in row order.
 inline constexpr std::array kTapsPageRows = {5, 0, 1, 2, 3, 4};
-inline constexpr std::array kTapsPageRowTable = {kTapsRowTable[5], kTapsRowTable[0],
-                                                 kTapsRowTable[1], kTapsRowTable[2],
-                                                 kTapsRowTable[3], kTapsRowTable[4]};

@@ -5,11 +5,12 @@
 #include "balancer_dsp.h"
 #include "balancer_params.h"
 #include "balancer_presets.h"
+#include "framework/effect_tables.h"
 #include "framework/plugin_module.h"
 
-struct BalancerTraits {
+struct BalancerTraits : corvane::EffectTables<BalancerBlock, kBalancerLayout, kBalancerRows,
+                                              kBalancerDefaults, kBalancerPresets> {
     using Params = IBalancerParams;
-    using Block = BalancerBlock;
     using Dsp = corvane::balancer::BalancerDsp;
 
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x74);
@@ -17,10 +18,5 @@ struct BalancerTraits {
     static constexpr const IID& kParamsIid = IID_IBalancerParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Stereo Dynamics";
-
-    static constexpr corvane::BlockLayout kLayout = kBalancerLayout;
-    static constexpr const auto& kRows = kBalancerRows;
-    static constexpr const BalancerBlock& kDefaults = kBalancerDefaults;
-    static inline const corvane::PresetTable<BalancerBlock>& kPresets = kBalancerPresets;
     static constexpr bool kPadAxesMarkDirty = false;
 };

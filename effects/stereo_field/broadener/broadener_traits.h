@@ -5,11 +5,12 @@
 #include "broadener_dsp.h"
 #include "broadener_params.h"
 #include "broadener_presets.h"
+#include "framework/effect_tables.h"
 #include "framework/plugin_module.h"
 
-struct BroadenerTraits {
+struct BroadenerTraits : corvane::EffectTables<BroadenerBlock, kBroadenerLayout, kBroadenerRows,
+                                               kBroadenerDefaults, kBroadenerPresets> {
     using Params = IBroadenerParams;
-    using Block = BroadenerBlock;
     using Dsp = corvane::broadener::BroadenerDsp;
 
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x80);
@@ -17,10 +18,5 @@ struct BroadenerTraits {
     static constexpr const IID& kParamsIid = IID_IBroadenerParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  More Stereo";
-
-    static constexpr corvane::BlockLayout kLayout = kBroadenerLayout;
-    static constexpr const auto& kRows = kBroadenerRows;
-    static constexpr const BroadenerBlock& kDefaults = kBroadenerDefaults;
-    static inline const corvane::PresetTable<BroadenerBlock>& kPresets = kBroadenerPresets;
     static constexpr bool kPadAxesMarkDirty = false;
 };

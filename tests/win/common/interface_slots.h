@@ -26,16 +26,20 @@ enum class SlotKind {
     kSetChanged,
     kGetIntWord,  // an effect's own int at byte `index` of the block
     kSetIntWord,
+    kGetPublished,  // one 32-bit value the processing publishes (a meter, a state), not in the
+                    // block
 };
 
 struct InterfaceSlot {
     SlotKind kind = SlotKind::kGetChanged;
     int index = 0;
-    // Reading marks the filter dirty (a few getters do, as opening a page does).
+    // For a getter: reading marks the filter dirty (a few do, as opening a page does). For
+    // SetPadAxes: setting does (in some effects). Every other setter marks it dirty.
     bool marksDirty = false;
 };
 
 inline constexpr bool kGetterMarksDirty = true;
+inline constexpr bool kSetPadAxesMarksDirty = true;
 
 struct SlotGroup {
     InterfaceSlot slots[8] = {};
@@ -60,8 +64,12 @@ constexpr SlotTable MakeSlots(std::initializer_list<SlotGroup> groups) {
 }
 
 constexpr SlotGroup GetPadAxes() { return {{{SlotKind::kGetPadAxes}}, 1}; }
-constexpr SlotGroup SetPadAxes() { return {{{SlotKind::kSetPadAxes}}, 1}; }
-constexpr SlotGroup PadAxes() { return {{{SlotKind::kGetPadAxes}, {SlotKind::kSetPadAxes}}, 2}; }
+constexpr SlotGroup SetPadAxes(bool marksDirty = false) {
+    return {{{SlotKind::kSetPadAxes, 0, marksDirty}}, 1};
+}
+constexpr SlotGroup PadAxes(bool setterMarksDirty = false) {
+    return {{{SlotKind::kGetPadAxes}, {SlotKind::kSetPadAxes, 0, setterMarksDirty}}, 2};
+}
 
 constexpr SlotGroup RowGetter(int row, bool marksDirty = false) {
     return {{{SlotKind::kGetRow, row, marksDirty}}, 1};
@@ -105,4 +113,9 @@ constexpr SlotGroup TemplateTail() {
 constexpr SlotGroup IntWord(int offset, bool getterMarksDirty = false) {
     return {{{SlotKind::kGetIntWord, offset, getterMarksDirty}, {SlotKind::kSetIntWord, offset}},
             2};
+}
+
+// A getter of a value the processing publishes for the page (a meter or a state light).
+constexpr SlotGroup PublishedGetter(bool marksDirty = false) {
+    return {{{SlotKind::kGetPublished, 0, marksDirty}}, 1};
 }

@@ -1,10 +1,14 @@
 // The plug-ins the every-plug-in suite runs over.
 //
-// A plug-in joins with one line below: Entry<its traits, its interface's slot table>("its DLL's
-// file name without .dll"). The slot table is the interface's method order as a contract, written
-// from groups (tests/win/common/interface_slots.h) in tests/win/effects/<family>/<plugin>_slots.h.
-// Everything else comes from the traits the plug-in's filter is built from. Each plug-in's cases
-// run in a process of their own (tests/win/CMakeLists.txt), named every_plugin_<DLL name>.
+// A plug-in joins with one line below, Entry<its traits, its interface's slot table>("its DLL's
+// file name without .dll"), and the includes of the two. The slot table is the interface's method
+// order as a contract, written from groups (tests/win/common/interface_slots.h) in
+// tests/win/effects/<family>/<plugin>_slots.h. Everything else comes from the traits the plug-in's
+// filter is built from. Each plug-in's cases run in a process of their own
+// (tests/win/CMakeLists.txt), named every_plugin_<DLL name>; the check below runs in "framework".
+#include "effects/dynamics/compressor/compressor_traits.h"
+#include "effects/dynamics/limiter/limiter_traits.h"
+#include "effects/dynamics/squelch/squelch_traits.h"
 #include "effects/stereo_field/broadener/broadener_traits.h"
 #include "effects/stereo_field/pan/pan_traits.h"
 #include "effects/stereo_field/balancer/balancer_traits.h"
@@ -20,13 +24,28 @@
 #include "effects/filters/rumblecut/rumblecut_traits.h"
 #include "effects/stereo_field/sumdiff/sumdiff_traits.h"
 #include "effects/stereo_field/widener/widener_traits.h"
+#include "effects/modulation/chorus/chorus_traits.h"
+#include "effects/modulation/flanger/flanger_traits.h"
+#include "effects/modulation/phaser/phaser_traits.h"
+#include "effects/modulation/rotator/rotator_traits.h"
+#include "effects/modulation/tremolo/tremolo_traits.h"
+#include "effects/modulation/vibrato/vibrato_traits.h"
 #include "delay_reverb/ambiora_slots.h"
 #include "delay_reverb/echo_slots.h"
 #include "delay_reverb/monotap_slots.h"
 #include "delay_reverb/nested_reverb_slots.h"
 #include "delay_reverb/taps_slots.h"
 #include "every_plugin_fixture.h"
+#include "dynamics/compressor_slots.h"
+#include "dynamics/limiter_slots.h"
+#include "dynamics/squelch_slots.h"
 #include "filters/biquad_slots.h"
+#include "modulation/chorus_slots.h"
+#include "modulation/flanger_slots.h"
+#include "modulation/phaser_slots.h"
+#include "modulation/rotator_slots.h"
+#include "modulation/tremolo_slots.h"
+#include "modulation/vibrato_slots.h"
 #include "stereo_field/balancer_slots.h"
 #include "stereo_field/broadener_slots.h"
 #include "stereo_field/pan_slots.h"
@@ -34,15 +53,24 @@
 #include "stereo_field/widener_slots.h"
 
 const PluginEntry kEveryPlugin[] = {
-    Entry<RumblecutTraits, kBiquadAxesFirstSlots>("rumblecut"),
-    Entry<HighcutTraits, kBiquadFrequencyFirstSlots>("highcut"),
-    Entry<IsolatorTraits, kBiquadAxesFirstSlots>("isolator"),
-    Entry<NotchTraits, kBiquadFrequencyFirstSlots>("notch"),
+    Entry<RumblecutTraits, kRumblecutSlots>("rumblecut"),
+    Entry<HighcutTraits, kHighcutSlots>("highcut"),
+    Entry<IsolatorTraits, kIsolatorSlots>("isolator"),
+    Entry<NotchTraits, kNotchSlots>("notch"),
     Entry<BroadenerTraits, kBroadenerSlots>("broadener"),
     Entry<SumDiffTraits, kSumDiffSlots>("sumdiff"),
     Entry<WidenerTraits, kWidenerSlots>("widener"),
     Entry<PanTraits, kPanSlots>("Pan"),
     Entry<BalancerTraits, kBalancerSlots>("balancer"),
+    Entry<CompressorTraits, kCompressorSlots>("Compressor"),
+    Entry<LimiterTraits, kLimiterSlots>("Limiter"),
+    Entry<SquelchTraits, kSquelchSlots>("squelch"),
+    Entry<ChorusTraits, kChorusSlots>("Chorus"),
+    Entry<FlangerTraits, kFlangerSlots>("Flanger"),
+    Entry<VibratoTraits, kVibratoSlots>("Vibrato"),
+    Entry<PhaserTraits, kPhaserSlots>("Phaser"),
+    Entry<TremoloTraits, kTremoloSlots>("Tremolo"),
+    Entry<RotatorTraits, kRotatorSlots>("rotator"),
     Entry<EchoTraits, kEchoSlots>("Echo"),
     Entry<MonotapTraits, kMonotapSlots>("monotap"),
     Entry<BigspaceTraits, kNestedReverbSlots>("bigspace"),

@@ -1,6 +1,7 @@
 // The filter in a real graph, as the host runs a file through it: what comes out equals its
 // platform-free processing of the same input after the same preset, in every stream shape, at
-// 8, 44.1, 96 and 192 kHz. The presets take turns over the shapes.
+// 8, 44.1, 96 and 192 kHz. The presets take turns over the shapes. Each run is one buffer of the
+// host's source; the hand-pushed streams (streaming_test.cpp) cross buffer boundaries.
 #include <cmath>
 
 #include "every_plugin_fixture.h"

@@ -26,7 +26,7 @@ std::uint32_t FloatBits(float value) {
 
 // Two words per pointer argument, so that a getter writing past its own word shows.
 struct GetterBuffers {
-    GetterBuffers(int pointers) : words(pointers, {kSentinel, kSentinel}) {}
+    explicit GetterBuffers(int pointers) : words(pointers, {kSentinel, kSentinel}) {}
     std::vector<void*> Pointers(int nullAt = -1) {
         std::vector<void*> pointers;
         for (std::size_t i = 0; i < words.size(); ++i) {
@@ -83,8 +83,10 @@ TEST_P(InterfaceSlotsTest, EachGetterReadsItsWordsAndWritesNothingElse) {
         GetterBuffers buffers(PointerCount(slot, Rows()));
         ASSERT_EQ(S_OK, CallGetter(params.Get(), index, buffers.Pointers())) << Describe(index);
         const std::vector<std::size_t> words = WordsOf(slot, entry().layout);
-        if (slot.kind == SlotKind::kGetChanged) {
-            EXPECT_EQ(9u, buffers.words[0][0]) << Describe(index);
+        if (words.empty()) {  // the changed flag or a published value: one word
+            if (slot.kind == SlotKind::kGetChanged) {
+                EXPECT_EQ(9u, buffers.words[0][0]) << Describe(index);
+            }
             EXPECT_EQ(kSentinel, buffers.words[0][1]) << Describe(index);
         } else if (slot.kind == SlotKind::kGetPadPosition) {
             EXPECT_EQ(WordAt(block, words[0]), buffers.words[0][0]) << Describe(index);
@@ -127,9 +129,8 @@ TEST_P(InterfaceSlotsTest, EachSetterStoresItsWordsAsGivenAndTogetherTheyCoverTh
 TEST_P(InterfaceSlotsTest, SettersMarkTheFilterDirtyAndGettersOnlyWhereTheEffectSaysSo) {
     for (int index = 0; index < Slots().count; ++index) {
         const InterfaceSlot& slot = Slots().slots[index];
-        const bool expected = IsGetter(slot.kind)                  ? slot.marksDirty
-                              : slot.kind == SlotKind::kSetPadAxes ? entry().padAxesMarkDirty
-                                                                   : true;
+        const bool expected =
+            IsGetter(slot.kind) || slot.kind == SlotKind::kSetPadAxes ? slot.marksDirty : true;
         ASSERT_NO_FATAL_FAILURE(LoadClean(ScrambledBlock()));
         CallWithValidArguments(index);
         EXPECT_EQ(expected, IsDirty()) << Describe(index);
@@ -149,6 +150,7 @@ TEST_P(InterfaceSlotsTest, AGetterGivenANullPointerAnswersEPointerAndChangesNoth
                 << Describe(index) << ", null argument " << nullAt;
             for (const auto& words : buffers.words) {
                 EXPECT_EQ(kSentinel, words[0]) << Describe(index) << ", null argument " << nullAt;
+                EXPECT_EQ(kSentinel, words[1]) << Describe(index) << ", null argument " << nullAt;
             }
             EXPECT_EQ(block, SavedBlock()) << Describe(index);
             EXPECT_FALSE(IsDirty()) << Describe(index);

@@ -1,11 +1,13 @@
 // A plug-in's platform-free processing driven as its filter drives it, for comparing a graph run
 // with: built at the construction rate, given a whole block as a preset or a saved stream gives
-// it (each row's value to the processing's setter for that row, then the effect's own words),
-// prepared at the stream's rate and reset as streaming starts.
+// it (each row's value to the processing's setter for that row, in the order the effect applies
+// its rows, then the effect's own words), prepared at the stream's rate and reset as streaming
+// starts.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "dsp/construction_rate.h"
 #include "dsp/pcm_frame_loop.h"
@@ -30,7 +32,9 @@ class NativeEffectOf final : public NativeEffect {
         using corvane::FieldAt;
         const corvane::BlockLayout& layout = Traits::kLayout;
         dsp_->Prepare(corvane::dsp::kConstructionRate);
-        for (int row = 0; row < layout.rows; ++row) {
+        const std::span<const int> order = corvane::ApplyOrderOf<Traits>();
+        for (int i = 0; i < layout.rows; ++i) {
+            const int row = order.empty() ? i : order[i];
             if (const auto setter = Dsp::kRowSetters[row]) {
                 (dsp_->controls().*setter)(FieldAt<float>(block, layout.value[row]));
             }

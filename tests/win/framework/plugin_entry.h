@@ -25,7 +25,6 @@ struct PluginEntry {
     const wchar_t* filterName;
     corvane::BlockLayout layout;
     const void* defaults;  // layout.size bytes
-    bool padAxesMarkDirty;
     int initialChanged;
     int presetCount;
     const char* (*presetName)(int index);
@@ -46,7 +45,6 @@ PluginEntry Entry(const char* name) {
             Traits::kFilterName,
             Traits::kLayout,
             &Traits::kDefaults,
-            Traits::kPadAxesMarkDirty,
             corvane::InitialChangedOf<Traits>(),
             static_cast<int>(Traits::kPresets.size()),
             [](int index) { return Traits::kPresets[index].name; },

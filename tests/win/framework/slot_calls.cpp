@@ -52,6 +52,7 @@ bool IsGetter(SlotKind kind) {
         case SlotKind::kGetPadPosition:
         case SlotKind::kGetChanged:
         case SlotKind::kGetIntWord:
+        case SlotKind::kGetPublished:
             return true;
         default:
             return false;
@@ -83,6 +84,7 @@ std::vector<std::size_t> WordsOf(const InterfaceSlot& slot, const corvane::Block
             return {layout.padX, layout.padY};
         case SlotKind::kGetChanged:
         case SlotKind::kSetChanged:
+        case SlotKind::kGetPublished:
             return {};
         case SlotKind::kGetIntWord:
         case SlotKind::kSetIntWord:
@@ -152,6 +154,8 @@ const char* SlotName(SlotKind kind) {
             return "Get<Word>";
         case SlotKind::kSetIntWord:
             return "Set<Word>";
+        case SlotKind::kGetPublished:
+            return "Get<Published>";
     }
     return "?";
 }

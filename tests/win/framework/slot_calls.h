@@ -15,7 +15,7 @@
 bool IsGetter(SlotKind kind);
 
 // The block words a slot reads or writes, in argument order; GetPadPosition's one pointer
-// covers two. Empty for the changed flag, which is not part of the block.
+// covers two. Empty for the changed flag and the published values, which the block does not hold.
 std::vector<std::size_t> WordsOf(const InterfaceSlot& slot, const corvane::BlockLayout& layout);
 
 // Calls the getter at table position `index` with one pointer per argument (null ones too).

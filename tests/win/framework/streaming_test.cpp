@@ -106,8 +106,10 @@ TEST_P(PushedStreamTest, EveryDiscontinuityAndEveryStartResetsAndNothingElseDoes
     ASSERT_TRUE(SUCCEEDED(control->Run()));
     Push(d, false);
 
+    // Built reset, as streaming starts; then a's discontinuity resets again.
     const std::unique_ptr<NativeEffect> native = entry().native(block.data(), 44100);
     Samples expected;
+    native->Reset();
     ProcessInto(*native, a, expected);
     ProcessInto(*native, b, expected);
     native->Reset();

@@ -14,10 +14,19 @@
 #include "effects/delay_reverb/monotap/monotap_page.h"
 #include "effects/delay_reverb/smallspace/smallspace_page.h"
 #include "effects/delay_reverb/taps/taps_page.h"
+#include "effects/dynamics/compressor/compressor_page.h"
+#include "effects/dynamics/limiter/limiter_page.h"
+#include "effects/dynamics/squelch/squelch_page.h"
 #include "effects/filters/highcut/highcut_page.h"
 #include "effects/filters/isolator/isolator_page.h"
 #include "effects/filters/notch/notch_page.h"
 #include "effects/filters/rumblecut/rumblecut_page.h"
+#include "effects/modulation/chorus/chorus_page.h"
+#include "effects/modulation/flanger/flanger_page.h"
+#include "effects/modulation/phaser/phaser_page.h"
+#include "effects/modulation/rotator/rotator_page.h"
+#include "effects/modulation/tremolo/tremolo_page.h"
+#include "effects/modulation/vibrato/vibrato_page.h"
 #include "effects/stereo_field/broadener/broadener_page.h"
 #include "help_file_reader.h"
 
@@ -30,11 +39,16 @@ struct PluginHelp {
 
 // One line per plug-in whose page description a header declares.
 const PluginHelp kPlugins[] = {
-    {"broadener", kBroadenerPage.help},   {"rumblecut", kRumblecutPage.help},
-    {"highcut", kHighcutPage.help},       {"isolator", kIsolatorPage.help},
-    {"notch", kNotchPage.help},           {"Echo", kEchoPage.help},
-    {"monotap", kMonotapPage.help},       {"bigspace", kBigspacePage.help},
-    {"smallspace", kSmallspacePage.help}, {"taps", kTapsPage.help},
+    {"broadener", kBroadenerPage.help}, {"rumblecut", kRumblecutPage.help},
+    {"highcut", kHighcutPage.help},     {"isolator", kIsolatorPage.help},
+    {"notch", kNotchPage.help},         {"Compressor", kCompressorPage.help},
+    {"Limiter", kLimiterPage.help},     {"squelch", kSquelchPage.help},
+    {"Chorus", kChorusPage.help},       {"Flanger", kFlangerPage.help},
+    {"Vibrato", kVibratoPage.help},     {"Phaser", kPhaserPage.help},
+    {"Tremolo", kTremoloPage.help},     {"rotator", kRotatorPage.help},
+    {"Echo", kEchoPage.help},           {"monotap", kMonotapPage.help},
+    {"bigspace", kBigspacePage.help},   {"smallspace", kSmallspacePage.help},
+    {"taps", kTapsPage.help},           {"Ambiora", kAmbioraPage.help},
 };
 
 std::wstring PluginFile(const char* name) {

@@ -58,6 +58,17 @@ std::vector<Plugin> RegisteredFilters() {
     return found;
 }
 
+// The default value of the class's key.
+std::wstring RegisteredName(const CLSID& clsid) {
+    WCHAR key[64] = {};
+    StringFromGUID2(clsid, key, 64);
+    WCHAR name[128] = {};
+    DWORD bytes = sizeof(name);
+    RegGetValueW(HKEY_CLASSES_ROOT, (std::wstring(L"CLSID\\") + key).c_str(), nullptr,
+                 RRF_RT_REG_SZ, nullptr, name, &bytes);
+    return name;
+}
+
 std::string TextOf(HWND dialog, int id) {
     char text[64] = {};
     GetDlgItemTextA(dialog, id, text, sizeof(text));
@@ -105,6 +116,7 @@ TEST_F(EveryPageTest, OpensOnItsFilterAndFollowsAPreset) {
         CAUUID list{};
         ASSERT_EQ(S_OK, pages->GetPages(&list));
         ASSERT_EQ(1u, list.cElems);
+        EXPECT_EQ(plugin.name + L" Property Page", RegisteredName(list.pElems[0]));
         ComPtr<IPropertyPage> page;
         const HRESULT created = CoCreateInstance(list.pElems[0], nullptr, CLSCTX_INPROC_SERVER,
                                                  IID_IPropertyPage, &page);
@@ -122,16 +134,17 @@ TEST_F(EveryPageTest, OpensOnItsFilterAndFollowsAPreset) {
         const HWND dialog = hosted.dialog();
         ASSERT_TRUE(dialog);
         std::vector<std::string> before;
-        for (int id : kValueEdits) {
+        for (size_t place = 0; place < std::size(kValueEdits); ++place) {
+            const int id = kValueEdits[place];
             if (!GetDlgItem(dialog, id)) continue;
             before.push_back(TextOf(dialog, id));
             EXPECT_TRUE(IsNumber(before.back())) << "value edit " << id << ": " << before.back();
+            // The dialog resources carry no label text: what shows comes from the row table.
+            // A page may leave a template place out (the limiter's third row is on the fourth
+            // row's ids), so each label is checked with its own value edit.
+            EXPECT_NE("", TextOf(dialog, kLabels[place])) << "label of row place " << place + 1;
         }
         EXPECT_GE(before.size(), 2u);
-        // The dialog resources carry no label text: what shows comes from the row table.
-        for (size_t row = 0; row < before.size(); ++row) {
-            EXPECT_NE("", TextOf(dialog, kLabels[row])) << "label of row " << row + 1;
-        }
         EXPECT_TRUE(IsNumber(TextOf(dialog, IDC_LEVEL_L)));
 
         // The host applies the last preset; the next tick shows it.

@@ -5,4 +5,4 @@
 #include "interface_slots.h"
 
 inline constexpr SlotTable kNestedReverbSlots =
-    MakeSlots({PadAxes(), Row(0), Row(1), Row(2), Row(3), TemplateTail()});
+    MakeSlots({PadAxes(kSetPadAxesMarksDirty), Row(0), Row(1), Row(2), Row(3), TemplateTail()});
