@@ -43,14 +43,16 @@ struct FrameLoopSettings {
     double denormalOffset = kDefaultDenormalOffset;
     // The arithmetic of the 16-bit write-back product y x outputScale.
     Arithmetic writeBack = Arithmetic::kFloat;
+    // Added to that product in mono streams before the truncation (a rounding bias).
+    float monoWriteBias = 0.0f;
 };
 
-// Saturating conversion of a result to a 16-bit sample, truncating toward zero; a non-finite
-// result gives 0.
+// Saturating conversion of a result to a 16-bit sample, y x outputScale + bias truncated toward
+// zero; a non-finite result gives 0.
 template <class Product>
-std::int16_t ToPcm16(float y, float outputScale) noexcept {
+std::int16_t ToPcm16(float y, float outputScale, float bias = 0.0f) noexcept {
     if (!std::isfinite(y)) return 0;
-    const Product v = Product(y) * outputScale;
+    const Product v = Product(y) * outputScale + Product(bias);
     if (v > 32767.0) return 32767;
     if (v < -32768.0) return -32768;
     return static_cast<std::int16_t>(v);
@@ -89,12 +91,13 @@ float Read(const unsigned char* p, float factor, double offset) noexcept {
 
 template <class Sample>
 void Write(unsigned char* p, float y, const ChannelFactors& f, const FrameLoopSettings& settings,
-           bool gainAtOutput) noexcept {
+           bool gainAtOutput, float bias = 0.0f) noexcept {
     if (gainAtOutput) y = static_cast<float>(y * f.output);
     Sample s;
     if constexpr (sizeof(Sample) == 2) {
-        s = settings.writeBack == Arithmetic::kDouble ? ToPcm16<double>(y, settings.outputScale)
-                                                      : ToPcm16<float>(y, settings.outputScale);
+        s = settings.writeBack == Arithmetic::kDouble
+                ? ToPcm16<double>(y, settings.outputScale, bias)
+                : ToPcm16<float>(y, settings.outputScale, bias);
     } else {
         s = ToFloatOutput(y);
     }
@@ -112,7 +115,7 @@ void Walk(unsigned char* p, long length, int channels, double gainL, double gain
     if (channels == 1) {
         for (long frames = length / kSample; frames > 0; --frames, p += kSample) {
             const float y = kernel.Mono(Read<Sample>(p, left.input, offset));
-            Write<Sample>(p, y, left, settings, atOutput);
+            Write<Sample>(p, y, left, settings, atOutput, settings.monoWriteBias);
         }
         return;
     }

@@ -35,16 +35,19 @@ struct RowMethods {
 namespace detail {
 
 // GetPadAxes and SetPadAxes take one argument per row; these spread an array over them.
-template <class I, class... Pointers>
-HRESULT GetAxesArray(I* params, HRESULT (STDMETHODCALLTYPE I::*method)(Pointers...), int* axes) {
+// The methods may be declared by a base the interface shares with other effects.
+template <class I, class Declaring, class... Pointers>
+HRESULT GetAxesArray(I* params, HRESULT (STDMETHODCALLTYPE Declaring::*method)(Pointers...),
+                     int* axes) {
     return [&]<std::size_t... k>(std::index_sequence<k...>) {
         return (params->*method)((axes + k)...);
     }
     (std::index_sequence_for<Pointers...>{});
 }
 
-template <class I, class... Ints>
-HRESULT SetAxesArray(I* params, HRESULT (STDMETHODCALLTYPE I::*method)(Ints...), const int* axes) {
+template <class I, class Declaring, class... Ints>
+HRESULT SetAxesArray(I* params, HRESULT (STDMETHODCALLTYPE Declaring::*method)(Ints...),
+                     const int* axes) {
     return [&]<std::size_t... k>(std::index_sequence<k...>) {
         return (params->*method)(axes[k]...);
     }

@@ -13,3 +13,10 @@
         return GetRowImpl(row, value, low, high);                            \
     }                                                                        \
     CORVANE_IMPLEMENT_ROW_SETTERS(Name, row)
+
+// A row whose getter also marks the filter dirty.
+#define CORVANE_IMPLEMENT_ROW_READ_MARKING_DIRTY(Name, row)                  \
+    STDMETHODIMP Get##Name(float* value, float* low, float* high) override { \
+        return GetRowImpl(row, value, low, high, /*markDirty=*/true);        \
+    }                                                                        \
+    CORVANE_IMPLEMENT_ROW_SETTERS(Name, row)

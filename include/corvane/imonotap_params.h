@@ -6,9 +6,6 @@
 #include "corvane/params_interface.h"
 #include "corvane/series_guid.h"
 
-// {C0B5EE37-8299-11D0-BCBB-444553540000}
-inline constexpr IID IID_IMonotapParams = corvane::SeriesGuid(0x37);
-
 struct IMonotapParams : public IUnknown {
     // Pad axis of Delay, Mix and Spare (0 none, 1 X, 2 Y), in block order.
     virtual HRESULT STDMETHODCALLTYPE GetPadAxes(int* delay, int* mix, int* spare) = 0;
@@ -24,7 +21,4 @@ struct IMonotapParams : public IUnknown {
     CORVANE_DECLARE_TEMPLATE_TAIL
 };
 
-#ifdef __CRT_UUID_DECL
-__CRT_UUID_DECL(IMonotapParams, 0xc0b5ee37, 0x8299, 0x11d0, 0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54,
-                0x00, 0x00)
-#endif
+CORVANE_SERIES_INTERFACE_ID(IMonotapParams, 0x37)

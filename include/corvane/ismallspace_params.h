@@ -5,12 +5,6 @@
 #include "corvane/nested_reverb_params_shape.h"
 #include "corvane/series_guid.h"
 
-// {C0B5EE5E-8299-11D0-BCBB-444553540000}
-inline constexpr IID IID_ISmallspaceParams = corvane::SeriesGuid(0x5E);
-
 struct ISmallspaceParams : public corvane::nested_reverb::INestedReverbParams {};
 
-#ifdef __CRT_UUID_DECL
-__CRT_UUID_DECL(ISmallspaceParams, 0xc0b5ee5e, 0x8299, 0x11d0, 0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54,
-                0x00, 0x00)
-#endif
+CORVANE_SERIES_INTERFACE_ID(ISmallspaceParams, 0x5E)

@@ -7,9 +7,6 @@
 #include "corvane/params_interface.h"
 #include "corvane/series_guid.h"
 
-// {C0B5EE52-8299-11D0-BCBB-444553540000}
-inline constexpr IID IID_ITapsParams = corvane::SeriesGuid(0x52);
-
 struct ITapsParams : public IUnknown {
     virtual HRESULT STDMETHODCALLTYPE GetPadAxes(int* delay1, int* delay2, int* attDel1,
                                                  int* attDel2, int* attDel3, int* mix) = 0;
@@ -29,7 +26,4 @@ struct ITapsParams : public IUnknown {
     CORVANE_DECLARE_TEMPLATE_TAIL
 };
 
-#ifdef __CRT_UUID_DECL
-__CRT_UUID_DECL(ITapsParams, 0xc0b5ee52, 0x8299, 0x11d0, 0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00,
-                0x00)
-#endif
+CORVANE_SERIES_INTERFACE_ID(ITapsParams, 0x52)

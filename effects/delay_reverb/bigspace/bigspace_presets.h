@@ -5,16 +5,10 @@
 
 #include "framework/preset_record.h"
 #include "nested_reverb_block.h"
+#include "bigspace_rows.h"
 
-inline constexpr NestedReverbBlock kBigspaceDefaults = {{0.0f, 137.0f, 140.0f},
-                                                        {0.0f, 90.0f, 100.0f},
-                                                        {0.0f, 50.0f, 100.0f},
-                                                        {0.0f, 75.0f, 100.0f},
-                                                        {0, 0, 0, 0},
-                                                        0.0f,
-                                                        0.0f,
-                                                        200,
-                                                        120};
+inline constexpr NestedReverbBlock kBigspaceDefaults =
+    corvane::DefaultBlock<NestedReverbBlock>(kBigspaceRowTable);
 
 inline constexpr corvane::PresetRecord<NestedReverbBlock> kBigspacePresetRecords[] = {
     {"(Default)",

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "echo_rows.h"
 #include "framework/param_block.h"
 
 struct EchoBlock {
@@ -18,15 +19,6 @@ struct EchoBlock {
 };
 
 inline constexpr corvane::BlockLayout kEchoLayout = corvane::TripleBlockLayout(3);
-static_assert(sizeof(EchoBlock) == 64 && kEchoLayout.size == 64);
-static_assert(offsetof(EchoBlock, padAxes) == kEchoLayout.axis[0]);
-static_assert(offsetof(EchoBlock, padY) == kEchoLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(EchoBlock, kEchoLayout, 64);
 
-inline constexpr EchoBlock kEchoDefaults = {{0.0f, 1000.0f, 2000.0f},
-                                            {0.0f, 50.0f, 100.0f},
-                                            {0.0f, 0.0f, 100.0f},
-                                            {0, 0, 0},
-                                            0.0f,
-                                            0.0f,
-                                            200,
-                                            120};
+inline constexpr EchoBlock kEchoDefaults = corvane::DefaultBlock<EchoBlock>(kEchoRowTable);

@@ -7,6 +7,8 @@
 // in use (2 s of stereo, 4 s of mono), so every delay the page allows fits at every rate.
 #pragma once
 
+#include <array>
+
 #include "dsp/crossfade_delay_ring.h"
 #include "dsp/pcm_frame_loop.h"
 #include "dsp/shared_word.h"
@@ -40,6 +42,10 @@ class EchoControls {
 class EchoDsp {
   public:
     EchoDsp() noexcept;
+
+    // The value setters of the rows, in row order.
+    static constexpr std::array kRowSetters = {&EchoControls::SetDelay, &EchoControls::SetMix,
+                                               &EchoControls::SetFeedback};
 
     bool HasMemory() const noexcept { return ring_.HasMemory(); }
     EchoControls& controls() noexcept { return controls_; }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "framework/param_block.h"
+#include "monotap_rows.h"
 
 struct MonotapBlock {
     corvane::ParamTriple delay;
@@ -19,15 +20,7 @@ struct MonotapBlock {
 };
 
 inline constexpr corvane::BlockLayout kMonotapLayout = corvane::TripleBlockLayout(3);
-static_assert(sizeof(MonotapBlock) == 64 && kMonotapLayout.size == 64);
-static_assert(offsetof(MonotapBlock, padAxes) == kMonotapLayout.axis[0]);
-static_assert(offsetof(MonotapBlock, padY) == kMonotapLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(MonotapBlock, kMonotapLayout, 64);
 
-inline constexpr MonotapBlock kMonotapDefaults = {{0.0f, 500.0f, 4000.0f},
-                                                  {0.0f, 50.0f, 100.0f},
-                                                  {0.0f, 30.0f, 100.0f},
-                                                  {0, 0, 0},
-                                                  0.0f,
-                                                  0.0f,
-                                                  200,
-                                                  120};
+inline constexpr MonotapBlock kMonotapDefaults =
+    corvane::DefaultBlock<MonotapBlock>(kMonotapRowTable);

@@ -7,6 +7,8 @@
 // Delay x 44.1 frames. The ring is 352800 floats, 4000 ms of stereo, allocated once.
 #pragma once
 
+#include <array>
+
 #include "dsp/crossfade_delay_ring.h"
 #include "dsp/pcm_frame_loop.h"
 #include "dsp/shared_word.h"
@@ -37,6 +39,13 @@ class MonotapControls {
 class MonotapDsp {
   public:
     MonotapDsp() noexcept;
+
+    // The value setters of the rows, in row order; the spare row drives nothing.
+    static constexpr std::array<void (MonotapControls::*)(float) noexcept, 3> kRowSetters = {
+        &MonotapControls::SetDelay, &MonotapControls::SetMix, nullptr};
+
+    // Every stream is walked as interleaved stereo: a mono stream's samples pair up into frames.
+    static constexpr bool kWalksStereoPairs = true;
 
     bool HasMemory() const noexcept { return ring_.HasMemory(); }
     MonotapControls& controls() noexcept { return controls_; }

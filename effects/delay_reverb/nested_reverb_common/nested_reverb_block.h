@@ -20,6 +20,4 @@ struct NestedReverbBlock {
 };
 
 inline constexpr corvane::BlockLayout kNestedReverbLayout = corvane::TripleBlockLayout(4);
-static_assert(sizeof(NestedReverbBlock) == 80 && kNestedReverbLayout.size == 80);
-static_assert(offsetof(NestedReverbBlock, padAxes) == kNestedReverbLayout.axis[0]);
-static_assert(offsetof(NestedReverbBlock, padY) == kNestedReverbLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(NestedReverbBlock, kNestedReverbLayout, 80);

@@ -4,6 +4,8 @@
 // a load runs. The network's distances are in samples, so the rate changes nothing.
 #pragma once
 
+#include <array>
+
 #include "dsp/nested_allpass_network.h"
 #include "dsp/pcm_frame_loop.h"
 
@@ -20,6 +22,11 @@ struct StartingValues {
 class NestedReverbDsp {
   public:
     NestedReverbDsp(const dsp::NestedAllpassTable& table, StartingValues start) noexcept;
+
+    // The value setters of the rows, in row order.
+    static constexpr std::array kRowSetters = {
+        &dsp::NestedAllpassControls::SetDiffusion, &dsp::NestedAllpassControls::SetBrightness,
+        &dsp::NestedAllpassControls::SetFeedback, &dsp::NestedAllpassControls::SetMix};
 
     bool HasMemory() const noexcept { return network_.HasMemory(); }
     dsp::NestedAllpassControls& controls() noexcept { return controls_; }

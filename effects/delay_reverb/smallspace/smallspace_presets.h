@@ -3,16 +3,10 @@
 
 #include "framework/preset_record.h"
 #include "nested_reverb_block.h"
+#include "smallspace_rows.h"
 
-inline constexpr NestedReverbBlock kSmallspaceDefaults = {{0.0f, 60.0f, 100.0f},
-                                                          {0.0f, 45.0f, 100.0f},
-                                                          {0.0f, 50.0f, 100.0f},
-                                                          {0.0f, 80.0f, 100.0f},
-                                                          {0, 0, 0, 0},
-                                                          0.0f,
-                                                          0.0f,
-                                                          200,
-                                                          120};
+inline constexpr NestedReverbBlock kSmallspaceDefaults =
+    corvane::DefaultBlock<NestedReverbBlock>(kSmallspaceRowTable);
 
 inline constexpr corvane::PresetRecord<NestedReverbBlock> kSmallspacePresetRecords[] = {
     {"(Default)", kSmallspaceDefaults},

@@ -1,6 +1,6 @@
-// The multi-delay's parameter block, 112 bytes: six rows (Mix %, Delay 1 and 2 ms, Att.Del 1 to
-// 3 dB) with Mix first, as the block has always been; the interface and the page carry the pad
-// axes with Mix last.
+// The multi-delay's parameter block, 112 bytes: six triples (Mix %, Delay 1 and 2 ms, Att.Del 1
+// to 3 dB) and their pad axes with Mix first, as the block has always been; its layout takes the
+// rows with Mix last, as the interface's pad axes and the presets' order have them.
 #pragma once
 
 #include <cstddef>
@@ -23,9 +23,25 @@ struct TapsBlock {
     std::int32_t padY;
 };
 
-inline constexpr corvane::BlockLayout kTapsBlockLayout = corvane::TripleBlockLayout(6);
+constexpr corvane::BlockLayout TapsLayout() {
+    corvane::BlockLayout layout = corvane::TripleBlockLayout(6);
+    // Rows Delay 1, Delay 2, Att.Del 1 to 3, Mix against their stored places.
+    constexpr int kStored[] = {1, 2, 3, 4, 5, 0};
+    for (int row = 0; row < 6; ++row) {
+        layout.low[row] = 12 * kStored[row];
+        layout.value[row] = layout.low[row] + 4;
+        layout.high[row] = layout.low[row] + 8;
+        layout.axis[row] = 72 + 4 * kStored[row];
+    }
+    return layout;
+}
+
+inline constexpr corvane::BlockLayout kTapsBlockLayout = TapsLayout();
 static_assert(sizeof(TapsBlock) == 112 && kTapsBlockLayout.size == 112);
-static_assert(offsetof(TapsBlock, padAxes) == kTapsBlockLayout.axis[0]);
+static_assert(offsetof(TapsBlock, mix) == kTapsBlockLayout.low[5]);
+static_assert(offsetof(TapsBlock, attDel3) == kTapsBlockLayout.low[4]);
+static_assert(offsetof(TapsBlock, padAxes) == kTapsBlockLayout.axis[5]);
+static_assert(offsetof(TapsBlock, outputLevelL) == kTapsBlockLayout.levelL);
 static_assert(offsetof(TapsBlock, padY) == kTapsBlockLayout.padY);
 
 inline constexpr TapsBlock kTapsDefaults = {{0.0f, 50.0f, 100.0f},

@@ -10,6 +10,8 @@
 // once by the constructor.
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 #include <memory>
 
@@ -36,6 +38,12 @@ class TapsControls {
     void SetDelay(int k, float ms) noexcept;
     // Attenuation of tap k (0, 1 or 2) in dB.
     void SetAttenuation(int k, float db) noexcept;
+    // The rows' value setters.
+    void SetDelay1(float ms) noexcept { SetDelay(0, ms); }
+    void SetDelay2(float ms) noexcept { SetDelay(1, ms); }
+    void SetAttDel1(float db) noexcept { SetAttenuation(0, db); }
+    void SetAttDel2(float db) noexcept { SetAttenuation(1, db); }
+    void SetAttDel3(float db) noexcept { SetAttenuation(2, db); }
     // The delay targets follow a new rate from the times last set.
     void Prepare(int sampleRate) noexcept;
 
@@ -59,6 +67,11 @@ struct TapsState {
 class TapsDsp {
   public:
     TapsDsp() noexcept;
+
+    // The value setters of the rows, in row order (Mix last).
+    static constexpr std::array kRowSetters = {&TapsControls::SetDelay1,  &TapsControls::SetDelay2,
+                                               &TapsControls::SetAttDel1, &TapsControls::SetAttDel2,
+                                               &TapsControls::SetAttDel3, &TapsControls::SetMix};
 
     bool HasMemory() const noexcept { return ring_ != nullptr; }
     TapsControls& controls() noexcept { return controls_; }

@@ -13,15 +13,5 @@ class PanFilter final : public corvane::EffectFilter<PanTraits> {
 
     CORVANE_IMPLEMENT_ROW(Pan, 0)
     CORVANE_IMPLEMENT_ROW(Volume, 1)
-
-    // Reading the spare triple marks the filter dirty.
-    STDMETHODIMP GetSpare(float* value, float* low, float* high) override {
-        return GetRowImpl(kSpareRow, value, low, high, /*markDirty=*/true);
-    }
-    STDMETHODIMP SetSpare(float value) override { return SetValueImpl(kSpareRow, value); }
-    STDMETHODIMP SetSpareLow(float low) override { return SetLowImpl(kSpareRow, low); }
-    STDMETHODIMP SetSpareHigh(float high) override { return SetHighImpl(kSpareRow, high); }
-
-  private:
-    static constexpr int kSpareRow = 2;
+    CORVANE_IMPLEMENT_ROW_READ_MARKING_DIRTY(Spare, 2)
 };

@@ -142,6 +142,26 @@ TEST(PcmFrameLoop, OutputScaleAndDenormalOffsetAreSettings) {
     EXPECT_EQ(noOffset.seen, (std::vector<float>{0.0f, 0.0f}));
 }
 
+TEST(PcmFrameLoop, MonoWriteBiasRoundsSixteenBitMonoOnly) {
+    const FrameLoopSettings biased{.outputScale = 32768.0f, .monoWriteBias = 0.5f};
+    struct Case {
+        int channels;
+        float y;
+        std::int16_t expected;
+    };
+    for (const Case c : {Case{1, 0.5f, 16384}, Case{1, -0.5f, -16383}, Case{1, 0.25f / 32768, 0},
+                         Case{2, 0.5f, 16384}, Case{2, -0.5f, -16384}, Case{1, 1.0f, 32767}}) {
+        ConstantKernel kernel{c.y};
+        std::vector<std::int16_t> pcm(c.channels);
+        RunLoop(pcm, c.channels, kernel, 1.0, 1.0, biased);
+        EXPECT_EQ(pcm[0], c.expected) << c.channels << " channels, " << c.y;
+    }
+    ConstantKernel kernel{0.5f};
+    std::vector<float> asFloat(1);
+    RunLoop(asFloat, 1, kernel, 1.0, 1.0, biased);
+    EXPECT_EQ(asFloat[0], 0.5f);
+}
+
 TEST(PcmFrameLoop, LevelGainScalesTheInputByDefaultAndTheOutputWhenAsked) {
     const LevelGainTable table;
     const double gainL = table.Gain(-6.0f);

@@ -19,7 +19,20 @@
 #include <string>
 #include <vector>
 
+#include "ambiora_dsp.h"
+#include "ambiora_level_table.h"
+#include "ambiora_presets.h"
 #include "balancer_dsp.h"
+#include "bigspace_dsp.h"
+#include "bigspace_presets.h"
+#include "echo_dsp.h"
+#include "echo_presets.h"
+#include "monotap_dsp.h"
+#include "monotap_presets.h"
+#include "smallspace_dsp.h"
+#include "smallspace_presets.h"
+#include "taps_dsp.h"
+#include "taps_presets.h"
 #include "balancer_presets.h"
 #include "broadener_dsp.h"
 #include "block_values.h"
@@ -206,6 +219,12 @@ const EffectDigest kDigests[] = {
     {"compressor", [] { return DigestOf<compressor::CompressorDsp>(kCompressorLayout, kCompressorPresets); }, 0x320f0c73c243afecull},
     {"limiter", [] { return DigestOf<limiter::LimiterDsp>(kLimiterLayout, kLimiterPresets); }, 0x2b5a1d97c74964dfull},
     {"squelch", [] { return DigestOf<squelch::SquelchDsp>(kSquelchLayout, kSquelchPresets); }, 0x19eb7e4d0a3eb6c7ull},
+    {"echo", [] { return DigestOf<echo::EchoDsp>(kEchoLayout, kEchoPresets); }, 0xa6d7df67a38a8f2dull},
+    {"monotap", [] { return DigestOf<monotap::MonotapDsp>(kMonotapLayout, kMonotapPresets); }, 0x5476fdf2f2c3120aull},
+    {"bigspace", [] { return DigestOf<bigspace::BigspaceDsp>(kNestedReverbLayout, kBigspacePresets); }, 0xec724cca8cc7aac9ull},
+    {"smallspace", [] { return DigestOf<smallspace::SmallspaceDsp>(kNestedReverbLayout, kSmallspacePresets); }, 0xbdb21f73759dd797ull},
+    {"taps", [] { return DigestOf<taps::TapsDsp>(kTapsBlockLayout, kTapsPresets); }, 0x47447ada3970b45dull},
+    {"ambiora", [] { return DigestOf<ambiora::AmbioraDsp, ambiora::AmbioraLevelTable>(kAmbioraLayout, kAmbioraPresets); }, 0xc3513614dfb4fc5eull},
     {"freqslide", [] { return DigestOf<freqslide::FreqslideDsp>(kFreqslideLayout, kFreqslidePresets); }, 0xd13077020aa69087ull},
     {"transposer", [] { return DigestOf<transposer::TransposerDsp, dsp::FineLevelGainTable>(kTransposerLayout, kTransposerPresets); }, 0xff984f10a6daf830ull},
     {"sidebands", [] { return DigestOf<sidebands::SidebandsDsp>(kSidebandsLayout, kSidebandsPresets); }, 0x55795de20d6b10adull},

@@ -20,11 +20,19 @@
 #include <string>
 #include <vector>
 
+#include "ambiora_dsp.h"
+#include "ambiora_presets.h"
 #include "balancer_dsp.h"
 #include "balancer_presets.h"
 #include "block_values.h"
 #include "broadener_dsp.h"
+#include "bigspace_dsp.h"
+#include "bigspace_presets.h"
 #include "broadener_presets.h"
+#include "compressor_dsp.h"
+#include "compressor_presets.h"
+#include "echo_dsp.h"
+#include "echo_presets.h"
 #include "chorus_dsp.h"
 #include "chorus_presets.h"
 #include "compressor_dsp.h"
@@ -41,6 +49,8 @@
 #include "limiter_presets.h"
 #include "lowboost_dsp.h"
 #include "lowboost_presets.h"
+#include "monotap_dsp.h"
+#include "monotap_presets.h"
 #include "notch_dsp.h"
 #include "notch_presets.h"
 #include "pan_dsp.h"
@@ -56,6 +66,10 @@
 #include "sumdiff_dsp.h"
 #include "sumdiff_presets.h"
 #include "test_support.h"
+#include "smallspace_dsp.h"
+#include "smallspace_presets.h"
+#include "taps_dsp.h"
+#include "taps_presets.h"
 #include "tremolo_dsp.h"
 #include "tremolo_presets.h"
 #include "valvewarm_dsp.h"
@@ -75,10 +89,16 @@ struct Name {
     char text[kSize];
 };
 
+// How an effect's output ends after a burst: silent within three seconds, or (feedback delays and
+// reverbs at their constructor values) still ringing down then.
+enum class Tail { kDiesAway, kRingsLonger };
+
 // One effect as the suite drives it.
-template <Name kName, class DspType, const BlockLayout* kLayout, const auto* kPresets>
+template <Name kName, class DspType, const BlockLayout* kLayout, const auto* kPresets,
+          Tail kTailKind = Tail::kDiesAway>
 struct Joined {
     using Dsp = DspType;
+    static constexpr Tail kTail = kTailKind;
     static std::string name() { return kName.text; }
     static const BlockLayout& layout() { return *kLayout; }
     static const auto& presets() { return *kPresets; }
@@ -106,7 +126,13 @@ using kEffects = testing::Types<
     Joined<"rotator", rotator::RotatorDsp, &kRotatorLayout, &kRotatorPresets>,
     Joined<"glisten", glisten::GlistenDsp, &GlistenBlock::kLayout, &kGlistenPresets>,
     Joined<"lowboost", lowboost::LowboostDsp, &LowboostBlock::kLayout, &kLowboostPresets>,
-    Joined<"valvewarm", valvewarm::ValvewarmDsp, &ValvewarmBlock::kLayout, &kValvewarmPresets>>;
+    Joined<"valvewarm", valvewarm::ValvewarmDsp, &ValvewarmBlock::kLayout, &kValvewarmPresets>,
+    Joined<"echo", echo::EchoDsp, &kEchoLayout, &kEchoPresets, Tail::kRingsLonger>,
+    Joined<"monotap", monotap::MonotapDsp, &kMonotapLayout, &kMonotapPresets>,
+    Joined<"taps", taps::TapsDsp, &kTapsBlockLayout, &kTapsPresets>,
+    Joined<"bigspace", bigspace::BigspaceDsp, &kNestedReverbLayout, &kBigspacePresets, Tail::kRingsLonger>,
+    Joined<"smallspace", smallspace::SmallspaceDsp, &kNestedReverbLayout, &kSmallspacePresets, Tail::kRingsLonger>,
+    Joined<"ambiora", ambiora::AmbioraDsp, &kAmbioraLayout, &kAmbioraPresets, Tail::kRingsLonger>>;
 // clang-format on
 
 constexpr int kRate = 44100;
@@ -170,6 +196,15 @@ struct EffectName {
 };
 TYPED_TEST_SUITE(ProcessingSuite, kEffects, EffectName);
 
+template <class Dsp>
+constexpr bool WalksStereoPairs() {
+    if constexpr (requires { Dsp::kWalksStereoPairs; }) {
+        return Dsp::kWalksStereoPairs;
+    } else {
+        return false;
+    }
+}
+
 // The same stream in one buffer and in random buffers down to one frame gives the same bytes.
 // The rate and the parameters (the last preset's) change after the reset, so that the glides
 // are moving meanwhile.
@@ -185,10 +220,13 @@ void ExpectBlockSizeInvariance(int channels) {
         test::ApplyBlockValues(*dsp, Effect::layout(), &presets[presets.size() - 1].block);
         std::vector<Sample> buffer = source;
         const dsp::PcmLayout layout{channels, static_cast<int>(sizeof(Sample))};
-        for (long first = 0; first < kFrames;) {
-            const long n = std::min(splitFrames(), kFrames - first);
-            RunBuffer(*dsp, buffer.data() + first * channels,
-                      static_cast<long>(n * channels * sizeof(Sample)), layout);
+        // An effect that walks every stream as stereo pairs takes whole pairs only.
+        const long width = WalksStereoPairs<typename Effect::Dsp>() ? 2 : channels;
+        const long units = kFrames * channels / width;
+        for (long first = 0; first < units;) {
+            const long n = std::min(splitFrames(), units - first);
+            RunBuffer(*dsp, buffer.data() + first * width,
+                      static_cast<long>(n * width * sizeof(Sample)), layout);
             first += n;
         }
         return buffer;
@@ -326,7 +364,8 @@ constexpr int RingDownSeconds() {
 }
 
 // After a loud burst the output dies away to silence: 16-bit exactly 0, float below the
-// effect's silence floor and never a subnormal.
+// effect's silence floor and never a subnormal; an effect that rings longer at its constructor
+// values (Tail::kRingsLonger) only has to be well down by then.
 TYPED_TEST(ProcessingSuite, SilenceAfterALoudBurstDiesAwayWithoutSubnormals) {
     using Dsp = typename TypeParam::Dsp;
     // Four seconds: the chorus's feedback through its two taps rings for about two.
@@ -340,9 +379,18 @@ TYPED_TEST(ProcessingSuite, SilenceAfterALoudBurstDiesAwayWithoutSubnormals) {
             auto floats = Started<TypeParam>(rate);
             std::vector<float> out = burstThenSilence;
             RunInBuffers(*floats, out, channels, 4096);
-            for (size_t i = out.size() * 3 / 4; i < out.size(); ++i) {
-                ASSERT_NE(std::fpclassify(out[i]), FP_SUBNORMAL) << rate << " Hz, sample " << i;
-                ASSERT_LT(std::fabs(out[i]), SilenceFloor<Dsp>()) << rate << " Hz, sample " << i;
+            const std::span<const float> lastQuarter(out.begin() + out.size() * 3 / 4, out.end());
+            for (size_t i = 0; i < lastQuarter.size(); ++i) {
+                ASSERT_NE(std::fpclassify(lastQuarter[i]), FP_SUBNORMAL) << rate << " Hz, " << i;
+            }
+            if constexpr (TypeParam::kTail == Tail::kRingsLonger) {
+                // Still ringing, but well down from the burst.
+                const std::span<const float> firstQuarter(out.begin(), out.size() / 4);
+                EXPECT_LT(test::MaxAbs(lastQuarter), 0.25 * test::MaxAbs(firstQuarter)) << rate;
+                continue;
+            }
+            for (size_t i = 0; i < lastQuarter.size(); ++i) {
+                ASSERT_LT(std::fabs(lastQuarter[i]), SilenceFloor<Dsp>()) << rate << " Hz, " << i;
             }
 
             auto pcm = Started<TypeParam>(rate);

@@ -9,13 +9,19 @@
 #include "effects/dynamics/compressor/compressor_traits.h"
 #include "effects/dynamics/limiter/limiter_traits.h"
 #include "effects/dynamics/squelch/squelch_traits.h"
+#include "effects/stereo_field/broadener/broadener_traits.h"
+#include "effects/stereo_field/pan/pan_traits.h"
+#include "effects/stereo_field/balancer/balancer_traits.h"
+#include "effects/delay_reverb/ambiora/ambiora_traits.h"
+#include "effects/delay_reverb/bigspace/bigspace_traits.h"
+#include "effects/delay_reverb/echo/echo_traits.h"
+#include "effects/delay_reverb/monotap/monotap_traits.h"
+#include "effects/delay_reverb/smallspace/smallspace_traits.h"
+#include "effects/delay_reverb/taps/taps_traits.h"
 #include "effects/filters/highcut/highcut_traits.h"
 #include "effects/filters/isolator/isolator_traits.h"
 #include "effects/filters/notch/notch_traits.h"
 #include "effects/filters/rumblecut/rumblecut_traits.h"
-#include "effects/stereo_field/balancer/balancer_traits.h"
-#include "effects/stereo_field/broadener/broadener_traits.h"
-#include "effects/stereo_field/pan/pan_traits.h"
 #include "effects/harmonic/glisten/glisten_traits.h"
 #include "effects/harmonic/lowboost/lowboost_traits.h"
 #include "effects/harmonic/valvewarm/valvewarm_traits.h"
@@ -27,6 +33,11 @@
 #include "effects/modulation/rotator/rotator_traits.h"
 #include "effects/modulation/tremolo/tremolo_traits.h"
 #include "effects/modulation/vibrato/vibrato_traits.h"
+#include "delay_reverb/ambiora_slots.h"
+#include "delay_reverb/echo_slots.h"
+#include "delay_reverb/monotap_slots.h"
+#include "delay_reverb/nested_reverb_slots.h"
+#include "delay_reverb/taps_slots.h"
 #include "every_plugin_fixture.h"
 #include "dynamics/compressor_slots.h"
 #include "dynamics/limiter_slots.h"
@@ -69,6 +80,12 @@ const PluginEntry kEveryPlugin[] = {
     Entry<GlistenTraits, kGlistenSlots>("glisten"),
     Entry<LowboostTraits, kLowboostSlots>("lowboost"),
     Entry<ValvewarmTraits, kValvewarmSlots>("valvewarm"),
+    Entry<EchoTraits, kEchoSlots>("Echo"),
+    Entry<MonotapTraits, kMonotapSlots>("monotap"),
+    Entry<BigspaceTraits, kNestedReverbSlots>("bigspace"),
+    Entry<SmallspaceTraits, kNestedReverbSlots>("smallspace"),
+    Entry<TapsTraits, kTapsSlots>("taps"),
+    Entry<AmbioraTraits, kAmbioraSlots>("Ambiora"),
 };
 const std::size_t kEveryPluginCount = std::size(kEveryPlugin);
 

@@ -8,6 +8,12 @@
 #include <set>
 #include <string>
 
+#include "effects/delay_reverb/ambiora/ambiora_page.h"
+#include "effects/delay_reverb/bigspace/bigspace_page.h"
+#include "effects/delay_reverb/echo/echo_page.h"
+#include "effects/delay_reverb/monotap/monotap_page.h"
+#include "effects/delay_reverb/smallspace/smallspace_page.h"
+#include "effects/delay_reverb/taps/taps_page.h"
 #include "effects/dynamics/compressor/compressor_page.h"
 #include "effects/dynamics/limiter/limiter_page.h"
 #include "effects/dynamics/squelch/squelch_page.h"
@@ -38,12 +44,14 @@ struct PluginHelp {
 const PluginHelp kPlugins[] = {
     {"broadener", kBroadenerPage.help}, {"rumblecut", kRumblecutPage.help},
     {"highcut", kHighcutPage.help},     {"isolator", kIsolatorPage.help},
-    {"notch", kNotchPage.help},
-    {"Compressor", kCompressorPage.help}, {"Limiter", kLimiterPage.help},
-    {"squelch", kSquelchPage.help},     {"Chorus", kChorusPage.help},
-    {"Flanger", kFlangerPage.help},     {"Vibrato", kVibratoPage.help},
-    {"Phaser", kPhaserPage.help},       {"Tremolo", kTremoloPage.help},
-    {"rotator", kRotatorPage.help},
+    {"notch", kNotchPage.help},         {"Compressor", kCompressorPage.help},
+    {"Limiter", kLimiterPage.help},     {"squelch", kSquelchPage.help},
+    {"Chorus", kChorusPage.help},       {"Flanger", kFlangerPage.help},
+    {"Vibrato", kVibratoPage.help},     {"Phaser", kPhaserPage.help},
+    {"Tremolo", kTremoloPage.help},     {"rotator", kRotatorPage.help},
+    {"Echo", kEchoPage.help},           {"monotap", kMonotapPage.help},
+    {"bigspace", kBigspacePage.help},   {"smallspace", kSmallspacePage.help},
+    {"taps", kTapsPage.help},           {"Ambiora", kAmbioraPage.help},
     {"glisten", kGlistenPage.help},     {"lowboost", kLowboostPage.help},
     {"valvewarm", kValvewarmPage.help},
 };

@@ -1,0 +1,5 @@
+#include "monotap_filter.h"
+
+#include "monotap_page.h"
+
+CORVANE_PLUGIN_MODULE(MonotapFilter, MonotapTraits, kCreateMonotapPage);

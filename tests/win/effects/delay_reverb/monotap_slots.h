@@ -1,0 +1,8 @@
+// IMonotapParams slot by slot: the pad axes, Delay, Mix, Spare (whose getter marks the filter
+// dirty), the template's tail.
+#pragma once
+
+#include "interface_slots.h"
+
+inline constexpr SlotTable kMonotapSlots =
+    MakeSlots({PadAxes(), Row(0), Row(1), Row(2, kGetterMarksDirty), TemplateTail()});

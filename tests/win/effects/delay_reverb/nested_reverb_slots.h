@@ -1,0 +1,8 @@
+// The hall and room reverbs' interfaces slot by slot: the pad axes (SetPadAxes marks the filter
+// dirty, as the traits say), Diffusion, Brightness, Feedback, Mix, the template's tail.
+#pragma once
+
+#include "interface_slots.h"
+
+inline constexpr SlotTable kNestedReverbSlots =
+    MakeSlots({PadAxes(kSetPadAxesMarksDirty), Row(0), Row(1), Row(2), Row(3), TemplateTail()});
