@@ -5,7 +5,8 @@
 # corvane_plugin(NAME [OUTPUT_NAME DLLNAME] SOURCES...): the effect's plug-in DLL (Windows
 # configuration only), with the framework, the platform library and the shared export list
 # linked in. The DLL is NAME.dll unless OUTPUT_NAME gives the plug-in's own spelling (Pan.dll
-# from the folder pan).
+# from the folder pan). The plug-in folder's help source, NAME.help, is compiled into the help
+# file its "file:" line names, beside the DLL.
 
 set_property(GLOBAL PROPERTY CORVANE_PLUGINS "")
 set_property(GLOBAL PROPERTY CORVANE_EFFECT_DSP_LIBS "")
@@ -38,5 +39,27 @@ function(corvane_plugin name)
             set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS "${page_bitmaps}")
         endif()
     endforeach()
+    corvane_help_file(${name})
     set_property(GLOBAL APPEND PROPERTY CORVANE_PLUGINS ${name})
+endfunction()
+
+function(corvane_help_file name)
+    set(source ${CMAKE_CURRENT_SOURCE_DIR}/${name}.help)
+    if(NOT EXISTS ${source})
+        return()
+    endif()
+    file(STRINGS ${source} file_line REGEX "^file:" LIMIT_COUNT 1)
+    string(REGEX REPLACE "^file:[ \t]*" "" help_name "${file_line}")
+    if(help_name STREQUAL "")
+        message(FATAL_ERROR "${source} names no help file (a 'file:' line)")
+    endif()
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    set(compiler ${PROJECT_SOURCE_DIR}/tools/help_compiler/help_compiler.py)
+    set(output ${PROJECT_BINARY_DIR}/plugins/${help_name})
+    add_custom_command(OUTPUT ${output}
+        COMMAND Python3::Interpreter ${compiler} ${source} ${output}
+        DEPENDS ${source} ${compiler}
+        COMMENT "Compiling the help file ${help_name}")
+    add_custom_target(${name}_help DEPENDS ${output})
+    add_dependencies(${name} ${name}_help)
 endfunction()

@@ -7,6 +7,7 @@
 // half a float step of any value, so a value at its target stays there bit for bit.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "dsp/arithmetic.h"
@@ -40,6 +41,12 @@ struct ControlSmoother {
         } else {
             return k * target + complement * value;
         }
+    }
+
+    // The glide toward a target the setters store as given (a stream may bring NaN or an
+    // infinity): a non-finite target holds the value where it stands.
+    float GlideFinite(float value, float target) const noexcept {
+        return std::isfinite(target) ? Glide(value, target) : value;
     }
 };
 

@@ -4,6 +4,7 @@
 // effect's block lies, so the machinery never needs to know the effect.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -57,6 +58,70 @@ constexpr BlockLayout TripleBlockLayout(int rows, int extraWords = 0) {
     layout.size = layout.levelL + 16;
     return layout;
 }
+
+namespace detail {
+
+// A block of the common layout, field by field.
+template <std::size_t Rows, std::size_t ExtraWords>
+struct TemplateBlock {
+    ParamTriple triples[Rows];
+    PadAxis axes[Rows];
+    std::int32_t extraWords[ExtraWords];
+    float levelL;
+    float levelR;
+    std::int32_t padX;
+    std::int32_t padY;
+};
+
+template <std::size_t Rows>
+struct TemplateBlock<Rows, 0> {
+    ParamTriple triples[Rows];
+    PadAxis axes[Rows];
+    float levelL;
+    float levelR;
+    std::int32_t padX;
+    std::int32_t padY;
+};
+
+}  // namespace detail
+
+// Where the defaults and the factory presets put the pad marker: the pad's centre.
+inline constexpr std::int32_t kFactoryPadX = 200;
+inline constexpr std::int32_t kFactoryPadY = 120;
+
+// A block of the common layout as the defaults and the factory presets have it: the rows'
+// triples and pad axes as given, the effect's own words 0, both output levels 0 dB and the
+// marker at the pad's centre. `Block` is the effect's struct for that layout.
+template <class Block, std::size_t Rows>
+constexpr Block FactoryBlock(const ParamTriple (&triples)[Rows], const PadAxis (&axes)[Rows]) {
+    constexpr std::size_t kExtraWords =
+        (sizeof(Block) - TripleBlockLayout(static_cast<int>(Rows)).size) / 4;
+    static_assert(TripleBlockLayout(static_cast<int>(Rows), static_cast<int>(kExtraWords)).size ==
+                      sizeof(Block),
+                  "the block has the common layout");
+    detail::TemplateBlock<Rows, kExtraWords> block{};
+    for (std::size_t row = 0; row < Rows; ++row) {
+        block.triples[row] = triples[row];
+        block.axes[row] = axes[row];
+    }
+    block.padX = kFactoryPadX;
+    block.padY = kFactoryPadY;
+    return std::bit_cast<Block>(block);
+}
+
+template <class Block, std::size_t Rows>
+constexpr Block FactoryBlock(const ParamTriple (&triples)[Rows]) {
+    const PadAxis none[Rows] = {};
+    return FactoryBlock<Block>(triples, none);
+}
+
+// Checks at compile time that an effect's block struct lies as its layout says; the struct
+// names its fields padAxes, outputLevelL and padY as the common layout does.
+#define CORVANE_CHECK_BLOCK_LAYOUT(Block, layout, bytes)                 \
+    static_assert(sizeof(Block) == (bytes) && (layout).size == (bytes)); \
+    static_assert(offsetof(Block, padAxes) == (layout).axis[0]);         \
+    static_assert(offsetof(Block, outputLevelL) == (layout).levelL);     \
+    static_assert(offsetof(Block, padY) == (layout).padY)
 
 // Typed access to one field of a block through its layout offset.
 template <class T>

@@ -27,6 +27,11 @@ struct RowMethods {
             &Interface::Set##Name##High                                           \
     }
 
+// The row methods of every row of an effect's row table (param_rows.h), in its order.
+#define CORVANE_ROW_BINDING(Interface, TABLE) \
+    std::array { TABLE(CORVANE_ROW_BINDING_ENTRY, Interface) }
+#define CORVANE_ROW_BINDING_ENTRY(Interface, Name, ...) CORVANE_ROW_METHODS(Interface, Name),
+
 namespace detail {
 
 // GetPadAxes and SetPadAxes take one argument per row; these spread an array over them.

@@ -32,7 +32,7 @@ class EffectPropertyPage : public CBasePropertyPage {
     enum class MarkerState { kNone, kDrawn, kRepaint };
 
     ParamsPort& Params();
-    int RowCount() const { return description_.rowCount; }
+    int RowCount() const { return static_cast<int>(description_.rows.size()); }
     void ReadEveryParameter();
 
     void OnInitDialog(HWND window);

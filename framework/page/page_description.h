@@ -12,34 +12,10 @@
 #include "framework/page/page_part_descriptions.h"
 #include "framework/page/page_resource_ids.h"
 #include "framework/param_block.h"
+#include "framework/param_rows.h"
 #include "framework/params_port.h"
 
 namespace corvane {
-
-// The page-side limits of a row: the low edit never goes below the floor, the high edit never
-// above the ceiling.
-struct HardRange {
-    float floor;
-    float ceiling;
-};
-
-struct RowControlIds {
-    int label;
-    int axisButton;
-    int lowEdit;
-    int trackbar;
-    int highEdit;
-    int valueEdit;
-};
-
-struct RowDescription {
-    // The label button's text, blanks and unit included; the page writes it when it opens.
-    const char* label;
-    // printf format of the row's three edits.
-    const char* format;
-    HardRange range;
-    RowControlIds ids;
-};
 
 struct FaderControlIds {
     int fader;
@@ -81,8 +57,8 @@ enum class PadVertical {
 using BindParamsFunction = ParamsPort* (*)(IUnknown* object, HRESULT* result);
 
 struct PageDescription {
-    int rowCount;  // 2 to kMaxRows
-    RowDescription rows[kMaxRows];
+    // 2 to kMaxRows rows from the effect's row table (param_rows.h), in block order.
+    std::span<const ParamRow> rows;
     FaderControlIds leftFader = {IDC_FADER_L, IDC_LEVEL_L, IDC_ZERO_DB_L};
     FaderControlIds rightFader = {IDC_FADER_R, IDC_LEVEL_R, IDC_ZERO_DB_R};
     int linkButton = IDC_LINK;

@@ -2,13 +2,22 @@
 
 #include <commctrl.h>
 
+#include <iterator>
+
 #include "framework/page/edit_text.h"
 #include "framework/page/slider_maps.h"
 
 namespace corvane {
 
+void ParameterRow::Configure(int index, const ParamRow& description) {
+    index_ = index;
+    description_ = &description;
+    const bool templatePlace = index < static_cast<int>(std::size(kTemplateRowIds));
+    ids_ = description.ids.label != 0 || !templatePlace ? description.ids : kTemplateRowIds[index];
+}
+
 void ParameterRow::Attach(HWND dialog, int sliderMinimum) {
-    const RowControlIds& ids = description_->ids;
+    const RowControlIds& ids = ids_;
     axisButton_ = GetDlgItem(dialog, ids.axisButton);
     lowEdit_ = GetDlgItem(dialog, ids.lowEdit);
     trackbar_ = GetDlgItem(dialog, ids.trackbar);
@@ -20,7 +29,7 @@ void ParameterRow::Attach(HWND dialog, int sliderMinimum) {
 }
 
 ParameterRow::Control ParameterRow::Which(int controlId) const {
-    const RowControlIds& ids = description_->ids;
+    const RowControlIds& ids = ids_;
     if (controlId == ids.label || controlId == ids.axisButton) return Control::kAxisCycle;
     if (controlId == ids.lowEdit) return Control::kLowEdit;
     if (controlId == ids.highEdit) return Control::kHighEdit;

@@ -17,10 +17,8 @@ class ParameterRow {
   public:
     enum class Control { kNone, kAxisCycle, kLowEdit, kHighEdit, kValueEdit };
 
-    void Configure(int index, const RowDescription& description) {
-        index_ = index;
-        description_ = &description;
-    }
+    // The row at `index` of the page, as its row table describes it.
+    void Configure(int index, const ParamRow& description);
     // Fetches the row's controls, writes the label and sets the trackbar's range.
     void Attach(HWND dialog, int sliderMinimum);
 
@@ -63,7 +61,8 @@ class ParameterRow {
     void MoveTrackbar() const;
 
     int index_ = 0;
-    const RowDescription* description_ = nullptr;
+    const ParamRow* description_ = nullptr;
+    RowControlIds ids_ = {};
     HWND axisButton_ = nullptr;
     HWND lowEdit_ = nullptr;
     HWND trackbar_ = nullptr;

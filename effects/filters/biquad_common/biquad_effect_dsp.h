@@ -16,6 +16,7 @@
 #include "dsp/filter_response.h"
 #include "dsp/gliding_biquad.h"
 #include "dsp/pcm_frame_loop.h"
+#include "dsp/walk_buffer.h"
 #include "dsp/shared_word.h"
 
 namespace corvane::dsp {
@@ -105,9 +106,8 @@ class BiquadEffectDsp {
     void Reset() noexcept { BiquadReset(state_, targets()); }
 
     void Process(void* data, long length, PcmLayout layout, double gainL, double gainR) noexcept {
-        GlidingBiquad<kTraits.response> kernel(state_, controls_.shared());
-        PcmFrameLoop(data, length, layout, gainL, gainR, kernel, kFrameLoopSettings);
-        state_ = kernel.state();
+        WalkBuffer(state_, GlidingBiquad<kTraits.response>(state_, controls_.shared()), data,
+                   length, layout, gainL, gainR, kFrameLoopSettings);
         ClearNonFiniteHistory(state_);
     }
 

@@ -1,5 +1,5 @@
-// The page description the four biquad filters share: three rows with their labels, formats and
-// hard ranges, and one help table. Each plug-in adds its axis images, help file and binding.
+// The page description the four biquad filters share: their three rows (from the plug-in's row
+// table) and one help table. Each plug-in adds its axis images, help file and binding.
 #pragma once
 
 #include "framework/page/page_description.h"
@@ -7,14 +7,11 @@
 
 namespace corvane::biquad {
 
-constexpr PageDescription BiquadPage(AxisImageIds axisImages, const char* helpFile,
-                                     BindParamsFunction bindParams,
+constexpr PageDescription BiquadPage(std::span<const ParamRow> rows, AxisImageIds axisImages,
+                                     const char* helpFile, BindParamsFunction bindParams,
                                      bool padDragIgnoresKeys = false) {
     return {
-        .rowCount = 3,
-        .rows = {{"Frequency  Hz", "%.0f", {13.0f, 20000.0f}, kTemplateRowIds[0]},
-                 {"QFactor           ", "%.1f", {0.1f, 100.0f}, kTemplateRowIds[1]},
-                 {"Smoothing    %", "%.1f", {0.0f, 100.0f}, kTemplateRowIds[2]}},
+        .rows = rows,
         .axisImages = axisImages,
         .padDragIgnoresKeys = padDragIgnoresKeys,
         .help = {kTemplateHelp<3>.data(), 2, helpFile},

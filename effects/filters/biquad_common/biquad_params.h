@@ -5,15 +5,12 @@
 #include <array>
 
 #include "corvane/biquad_params_shapes.h"
+#include "effects/filters/biquad_common/biquad_rows.h"
 #include "framework/params_binding.h"
 
 namespace corvane::biquad {
 
 template <class Params>
-inline constexpr std::array<RowMethods<Params>, 3> kBiquadRows = {
-    CORVANE_ROW_METHODS(Params, Frequency),
-    CORVANE_ROW_METHODS(Params, QFactor),
-    CORVANE_ROW_METHODS(Params, Smoothing),
-};
+inline constexpr auto kBiquadRows = CORVANE_ROW_BINDING(Params, CORVANE_BIQUAD_ROWS);
 
 }  // namespace corvane::biquad

@@ -5,9 +5,10 @@
 #include "effects/filters/biquad_common/biquad_page.h"
 #include "framework/page/page_factory.h"
 #include "highcut_params.h"
+#include "highcut_presets.h"
 
 inline constexpr corvane::PageDescription kHighcutPage = corvane::biquad::BiquadPage(
-    {IDB_AXIS_NONE, IDB_AXIS_X, IDB_AXIS_Y}, "HIGHCUT.HLP",
+    kHighcutRowTable, {IDB_AXIS_NONE, IDB_AXIS_X, IDB_AXIS_Y}, "HIGHCUT.HLP",
     corvane::QueryBoundParams<IHighcutParams, IID_IHighcutParams,
                               corvane::biquad::kBiquadRows<IHighcutParams>>);
 

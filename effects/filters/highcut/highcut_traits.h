@@ -19,8 +19,7 @@ struct HighcutIdentity {
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  highcut";
     static constexpr const wchar_t* kPageName = L"Corvane-DX  highcut Property Page";
 
-    static constexpr corvane::biquad::BiquadBlock kDefaults = corvane::biquad::FactoryBlock(
-        {20.0f, 20000.0f, 20000.0f}, {0.1f, 0.5f, 50.0f}, {0.0f, 30.0f, 50.0f});
+    static constexpr const corvane::biquad::BiquadBlock& kDefaults = kHighcutDefaults;
     static inline const corvane::PresetTable<corvane::biquad::BiquadBlock>& kPresets =
         kHighcutPresets;
     // SetPadAxes leaves the dirty flag alone.

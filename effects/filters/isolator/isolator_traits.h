@@ -19,8 +19,7 @@ struct IsolatorIdentity {
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  isolator";
     static constexpr const wchar_t* kPageName = L"Corvane-DX  isolator Property Page";
 
-    static constexpr corvane::biquad::BiquadBlock kDefaults = corvane::biquad::FactoryBlock(
-        {13.0f, 4000.0f, 20000.0f}, {0.1f, 20.0f, 100.0f}, {0.0f, 30.0f, 100.0f});
+    static constexpr const corvane::biquad::BiquadBlock& kDefaults = kIsolatorDefaults;
     static inline const corvane::PresetTable<corvane::biquad::BiquadBlock>& kPresets =
         kIsolatorPresets;
     // SetPadAxes marks the filter dirty.

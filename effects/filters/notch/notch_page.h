@@ -4,10 +4,11 @@
 #include "effects/filters/biquad_common/biquad_page.h"
 #include "framework/page/page_factory.h"
 #include "notch_params.h"
+#include "notch_presets.h"
 #include "notch_resource.h"
 
 inline constexpr corvane::PageDescription kNotchPage = corvane::biquad::BiquadPage(
-    {IDB_NOTCH_AXIS_NONE, IDB_NOTCH_AXIS_X, IDB_NOTCH_AXIS_Y}, "NOTCH.HLP",
+    kNotchRowTable, {IDB_NOTCH_AXIS_NONE, IDB_NOTCH_AXIS_X, IDB_NOTCH_AXIS_Y}, "NOTCH.HLP",
     corvane::QueryBoundParams<INotchParams, IID_INotchParams,
                               corvane::biquad::kBiquadRows<INotchParams>>,
     /*padDragIgnoresKeys=*/true);

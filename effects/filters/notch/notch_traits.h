@@ -19,8 +19,7 @@ struct NotchIdentity {
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Band Reject";
     static constexpr const wchar_t* kPageName = L"Corvane-DX  Band Reject Property Page";
 
-    static constexpr corvane::biquad::BiquadBlock kDefaults = corvane::biquad::FactoryBlock(
-        {13.0f, 2000.0f, 20000.0f}, {0.2f, 2.0f, 100.0f}, {0.0f, 30.0f, 100.0f});
+    static constexpr const corvane::biquad::BiquadBlock& kDefaults = kNotchDefaults;
     static inline const corvane::PresetTable<corvane::biquad::BiquadBlock>& kPresets =
         kNotchPresets;
     // SetPadAxes marks the filter dirty.

@@ -5,9 +5,10 @@
 #include "effects/filters/biquad_common/biquad_page.h"
 #include "framework/page/page_factory.h"
 #include "rumblecut_params.h"
+#include "rumblecut_presets.h"
 
 inline constexpr corvane::PageDescription kRumblecutPage = corvane::biquad::BiquadPage(
-    {IDB_AXIS_NONE, IDB_AXIS_X, IDB_AXIS_Y}, "RUMBLECUT.HLP",
+    kRumblecutRowTable, {IDB_AXIS_NONE, IDB_AXIS_X, IDB_AXIS_Y}, "RUMBLECUT.HLP",
     corvane::QueryBoundParams<IRumblecutParams, IID_IRumblecutParams,
                               corvane::biquad::kBiquadRows<IRumblecutParams>>);
 

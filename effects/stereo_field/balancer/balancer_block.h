@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/param_block.h"
+#include "balancer_rows.h"
 
 struct BalancerBlock {
     corvane::ParamTriple rMinusLGain;
@@ -22,5 +23,5 @@ static_assert(offsetof(BalancerBlock, padAxes) == kBalancerLayout.axis[0]);
 static_assert(offsetof(BalancerBlock, outputLevelL) == kBalancerLayout.levelL);
 static_assert(offsetof(BalancerBlock, padY) == kBalancerLayout.padY);
 
-inline constexpr BalancerBlock kBalancerDefaults = {
-    {0.0f, 50.0f, 100.0f}, {0.0f, 50.0f, 100.0f}, {0, 0}, 0.0f, 0.0f, 200, 120};
+inline constexpr BalancerBlock kBalancerDefaults =
+    corvane::DefaultBlock<BalancerBlock>(kBalancerRowTable);

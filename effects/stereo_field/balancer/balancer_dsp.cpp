@@ -1,6 +1,6 @@
 #include "balancer_dsp.h"
 
-#include "dsp/finite.h"
+#include "dsp/walk_buffer.h"
 
 namespace corvane::balancer {
 namespace {
@@ -15,10 +15,8 @@ class BalancerKernel {
     void Stereo(float& left, float& right) {
         // The targets are read at each update; a non-finite one holds its gain.
         if (s_.smoother.Step()) {
-            s_.leftGain = s_.smoother.Glide(
-                s_.leftGain, dsp::FiniteOr(controls_.leftGainTarget.Load(), s_.leftGain));
-            s_.rightGain = s_.smoother.Glide(
-                s_.rightGain, dsp::FiniteOr(controls_.rightGainTarget.Load(), s_.rightGain));
+            s_.leftGain = s_.smoother.GlideFinite(s_.leftGain, controls_.leftGainTarget.Load());
+            s_.rightGain = s_.smoother.GlideFinite(s_.rightGain, controls_.rightGainTarget.Load());
         }
         left *= s_.leftGain;
         right *= s_.rightGain;
@@ -35,9 +33,7 @@ class BalancerKernel {
 
 void BalancerDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                           double gainR) noexcept {
-    BalancerKernel kernel(state_, controls_);
-    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
-    state_ = kernel.state();
+    dsp::WalkBuffer(state_, BalancerKernel(state_, controls_), data, length, layout, gainL, gainR);
 }
 
 }  // namespace corvane::balancer

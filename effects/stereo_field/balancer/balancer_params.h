@@ -6,8 +6,6 @@
 
 #include "corvane/ibalancer_params.h"
 #include "framework/params_binding.h"
+#include "balancer_rows.h"
 
-inline constexpr std::array<corvane::RowMethods<IBalancerParams>, 2> kBalancerRows = {
-    CORVANE_ROW_METHODS(IBalancerParams, RMinusLGain),
-    CORVANE_ROW_METHODS(IBalancerParams, RPlusLGain),
-};
+inline constexpr auto kBalancerRows = CORVANE_ROW_BINDING(IBalancerParams, CORVANE_BALANCER_ROWS);

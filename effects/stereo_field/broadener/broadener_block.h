@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "framework/param_block.h"
+#include "broadener_rows.h"
 
 struct BroadenerBlock {
     corvane::ParamTriple sLevel;
@@ -21,5 +22,5 @@ static_assert(offsetof(BroadenerBlock, padAxes) == kBroadenerLayout.axis[0]);
 static_assert(offsetof(BroadenerBlock, outputLevelL) == kBroadenerLayout.levelL);
 static_assert(offsetof(BroadenerBlock, padY) == kBroadenerLayout.padY);
 
-inline constexpr BroadenerBlock kBroadenerDefaults = {
-    {0.0f, 0.6f, 3.0f}, {0.0f, 1000.0f, 6000.0f}, {0, 0}, 0.0f, 0.0f, 200, 120};
+inline constexpr BroadenerBlock kBroadenerDefaults =
+    corvane::DefaultBlock<BroadenerBlock>(kBroadenerRowTable);

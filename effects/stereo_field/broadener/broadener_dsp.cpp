@@ -1,6 +1,6 @@
 #include "broadener_dsp.h"
 
-#include "dsp/finite.h"
+#include "dsp/walk_buffer.h"
 
 namespace corvane::broadener {
 namespace {
@@ -28,8 +28,7 @@ class BroadenerKernel {
     // a non-finite one (from a stream) holds the level where it stands.
     void Glide() {
         s_.highPass.Glide(s_.smoother);
-        const float target = dsp::FiniteOr(controls_.sideLevelTarget(), s_.sideLevel);
-        s_.sideLevel = s_.smoother.Glide(s_.sideLevel, target);
+        s_.sideLevel = s_.smoother.GlideFinite(s_.sideLevel, controls_.sideLevelTarget());
     }
 
     BroadenerState s_;
@@ -52,9 +51,7 @@ void BroadenerDsp::BeginBuffer() noexcept { state_.highPass.target = controls_.h
 
 void BroadenerDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                            double gainR) noexcept {
-    BroadenerKernel kernel(state_, controls_);
-    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
-    state_ = kernel.state();
+    dsp::WalkBuffer(state_, BroadenerKernel(state_, controls_), data, length, layout, gainL, gainR);
     state_.highPass.ClearNonFiniteHistory();
 }
 

@@ -7,9 +7,7 @@
 #include "framework/page/template_help.h"
 
 inline constexpr corvane::PageDescription kBroadenerPage = {
-    .rowCount = 2,
-    .rows = {{"SLevel           ", "%.2f", {0.0f, 3.0f}, corvane::kTemplateRowIds[0]},
-             {"LowCut      Hz", "%.1f", {0.0f, 6000.0f}, corvane::kTemplateRowIds[1]}},
+    .rows = kBroadenerRowTable,
     .help = {corvane::kTemplateHelp<2>.data(), 2, "BROADENER.HLP"},
     .bindParams = corvane::QueryBoundParams<IBroadenerParams, IID_IBroadenerParams, kBroadenerRows>,
 };

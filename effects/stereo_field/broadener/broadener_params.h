@@ -6,8 +6,7 @@
 
 #include "corvane/ibroadener_params.h"
 #include "framework/params_binding.h"
+#include "broadener_rows.h"
 
-inline constexpr std::array<corvane::RowMethods<IBroadenerParams>, 2> kBroadenerRows = {
-    CORVANE_ROW_METHODS(IBroadenerParams, SLevel),
-    CORVANE_ROW_METHODS(IBroadenerParams, LowCut),
-};
+inline constexpr auto kBroadenerRows =
+    CORVANE_ROW_BINDING(IBroadenerParams, CORVANE_BROADENER_ROWS);

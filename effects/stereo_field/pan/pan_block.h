@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "framework/param_block.h"
+#include "pan_rows.h"
 
 struct PanBlock {
     corvane::ParamTriple pan;
@@ -25,7 +26,6 @@ static_assert(offsetof(PanBlock, outputLevelL) == kPanLayout.levelL);
 static_assert(offsetof(PanBlock, padY) == kPanLayout.padY);
 
 // The spare triple starts where every preset holds it.
-inline constexpr corvane::ParamTriple kPanSpare = {0.0f, 30.0f, 100.0f};
+inline constexpr corvane::ParamTriple kPanSpare = kPanRowTable[2].defaults;
 
-inline constexpr PanBlock kPanDefaults = {
-    {-100.0f, 0.0f, 100.0f}, {-36.0f, 0.0f, 0.0f}, kPanSpare, {0, 0, 0}, 0.0f, 0.0f, 200, 120};
+inline constexpr PanBlock kPanDefaults = corvane::DefaultBlock<PanBlock>(kPanRowTable);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dsp/finite.h"
+#include "dsp/walk_buffer.h"
 
 namespace corvane::pan {
 namespace {
@@ -17,9 +18,8 @@ class PanKernel {
     void Stereo(float& left, float& right) {
         // The targets are read at each update; a non-finite one holds its value.
         if (s_.smoother.Step()) {
-            s_.pan = s_.smoother.Glide(s_.pan, dsp::FiniteOr(controls_.panTarget.Load(), s_.pan));
-            s_.volume = s_.smoother.Glide(s_.volume,
-                                          dsp::FiniteOr(controls_.volumeTarget.Load(), s_.volume));
+            s_.pan = s_.smoother.GlideFinite(s_.pan, controls_.panTarget.Load());
+            s_.volume = s_.smoother.GlideFinite(s_.volume, controls_.volumeTarget.Load());
         }
         left = left * (1.0f - s_.pan) * s_.volume;
         right = right * s_.volume * s_.pan;
@@ -46,9 +46,7 @@ void PanDsp::Reset() noexcept {
 
 void PanDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                      double gainR) noexcept {
-    PanKernel kernel(state_, controls_);
-    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
-    state_ = kernel.state();
+    dsp::WalkBuffer(state_, PanKernel(state_, controls_), data, length, layout, gainL, gainR);
 }
 
 }  // namespace corvane::pan

@@ -20,9 +20,7 @@ HRESULT PanPagePort::SetPadAxes(const int* axes) {
 }
 
 const corvane::PageDescription kPanPage = {
-    .rowCount = 2,
-    .rows = {{"Pan         L<>R", "%.1f", {-100.0f, 100.0f}, corvane::kTemplateRowIds[0]},
-             {"Volume       dB", "%.1f", {-36.0f, 0.0f}, corvane::kTemplateRowIds[1]}},
+    .rows = std::span(kPanRowTable).first<kPanPageRows>(),
     .axisImages = {IDB_PAN_AXIS_NONE, IDB_PAN_AXIS_X, IDB_PAN_AXIS_Y},
     .help = {corvane::kTemplateHelp<2>.data(), 2, "PAN.HLP"},
     .bindParams = kBindPanPage,

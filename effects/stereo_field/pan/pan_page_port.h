@@ -11,7 +11,7 @@ class PanPagePort final : public corvane::BoundParams<IPanParams, 3> {
     // Holds a reference on `params` for its lifetime.
     explicit PanPagePort(IPanParams* params) : BoundParams(params, kPanRows) {}
 
-    int RowCount() const override { return 2; }
+    int RowCount() const override { return kPanPageRows; }
     HRESULT GetPadAxes(int* axes) override;
     HRESULT SetPadAxes(const int* axes) override;
 

@@ -5,9 +5,6 @@
 
 #include "corvane/ipan_params.h"
 #include "framework/params_binding.h"
+#include "pan_rows.h"
 
-inline constexpr std::array<corvane::RowMethods<IPanParams>, 3> kPanRows = {
-    CORVANE_ROW_METHODS(IPanParams, Pan),
-    CORVANE_ROW_METHODS(IPanParams, Volume),
-    CORVANE_ROW_METHODS(IPanParams, Spare),
-};
+inline constexpr auto kPanRows = CORVANE_ROW_BINDING(IPanParams, CORVANE_PAN_ROWS);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "framework/param_block.h"
+#include "sumdiff_rows.h"
 
 struct SumDiffBlock {
     corvane::ParamTriple centerPos;
@@ -27,13 +28,5 @@ static_assert(offsetof(SumDiffBlock, inputSwap) == 48 && offsetof(SumDiffBlock, 
 static_assert(offsetof(SumDiffBlock, outputLevelL) == kSumDiffLayout.levelL);
 static_assert(offsetof(SumDiffBlock, padY) == kSumDiffLayout.padY);
 
-inline constexpr SumDiffBlock kSumDiffDefaults = {{-90.0f, 0.0f, 90.0f},
-                                                  {-96.0f, 0.0f, 6.0f},
-                                                  {0.0f, 50.0f, 90.0f},
-                                                  {0, 0, 0},
-                                                  0,
-                                                  0,
-                                                  0.0f,
-                                                  0.0f,
-                                                  200,
-                                                  120};
+inline constexpr SumDiffBlock kSumDiffDefaults =
+    corvane::DefaultBlock<SumDiffBlock>(kSumDiffRowTable);

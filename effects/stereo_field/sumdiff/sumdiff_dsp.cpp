@@ -4,6 +4,7 @@
 
 #include "dsp/biquad_targets.h"
 #include "dsp/finite.h"
+#include "dsp/walk_buffer.h"
 
 namespace corvane::sumdiff {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 constexpr float kQuarterPi = 0.7853982f;
 
 // The targets, with a non-finite one (from a stream) replaced by the weight now in use, so that
-// neither a glide nor a reset carries it into the weights.
+// a reset does not carry it into the weights.
 MatrixWeights HeldTargets(const SumDiffControls& controls, const MatrixWeights& now) noexcept {
     return {dsp::FiniteOr(controls.sideGainTarget.Load(), now.sideGain),
             dsp::FiniteOr(controls.cosineTarget.Load(), now.cosine),
@@ -48,10 +49,9 @@ class SumDiffKernel {
     void Glide() {
         const auto& smoother = s_.smoother;
         MatrixWeights& w = s_.smoothed;
-        const MatrixWeights targets = HeldTargets(controls_, w);
-        w.sideGain = smoother.Glide(w.sideGain, targets.sideGain);
-        w.cosine = smoother.Glide(w.cosine, targets.cosine);
-        w.sine = smoother.Glide(w.sine, targets.sine);
+        w.sideGain = smoother.GlideFinite(w.sideGain, controls_.sideGainTarget.Load());
+        w.cosine = smoother.GlideFinite(w.cosine, controls_.cosineTarget.Load());
+        w.sine = smoother.GlideFinite(w.sine, controls_.sineTarget.Load());
     }
 
     SumDiffState s_;
@@ -97,9 +97,7 @@ void SumDiffDsp::Reset() noexcept {
 
 void SumDiffDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                          double gainR) noexcept {
-    SumDiffKernel kernel(state_, controls_);
-    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
-    state_ = kernel.state();
+    dsp::WalkBuffer(state_, SumDiffKernel(state_, controls_), data, length, layout, gainL, gainR);
 }
 
 }  // namespace corvane::sumdiff

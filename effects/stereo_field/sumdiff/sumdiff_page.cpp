@@ -20,10 +20,7 @@ const corvane::PagePart kModeToggles[] = {
 }  // namespace
 
 const corvane::PageDescription kSumDiffPage = {
-    .rowCount = 3,
-    .rows = {{"Center Pos  deg", "%.1f", {-90.0f, 90.0f}, corvane::kTemplateRowIds[0]},
-             {"Side Volume dB", "%.1f", {-96.0f, 6.0f}, corvane::kTemplateRowIds[1]},
-             {"Smoothing    %", "%.1f", {0.0f, 100.0f}, corvane::kTemplateRowIds[2]}},
+    .rows = kSumDiffRowTable,
     .axisImages = {IDB_SUMDIFF_AXIS_NONE, IDB_SUMDIFF_AXIS_X, IDB_SUMDIFF_AXIS_Y},
     // The ModeToggles have no entry: help on them opens the general topic.
     .help = {corvane::kTemplateHelp<3>.data(), 2, "SUMDIFF.HLP"},

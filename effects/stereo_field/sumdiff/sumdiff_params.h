@@ -5,9 +5,6 @@
 
 #include "corvane/isumdiff_params.h"
 #include "framework/params_binding.h"
+#include "sumdiff_rows.h"
 
-inline constexpr std::array<corvane::RowMethods<ISumDiffParams>, 3> kSumDiffRows = {
-    CORVANE_ROW_METHODS(ISumDiffParams, CenterPos),
-    CORVANE_ROW_METHODS(ISumDiffParams, SideVolume),
-    CORVANE_ROW_METHODS(ISumDiffParams, Smoothing),
-};
+inline constexpr auto kSumDiffRows = CORVANE_ROW_BINDING(ISumDiffParams, CORVANE_SUMDIFF_ROWS);

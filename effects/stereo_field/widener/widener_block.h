@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/param_block.h"
+#include "widener_rows.h"
 
 struct WidenerBlock {
     corvane::ParamTriple depth;
@@ -23,11 +24,5 @@ static_assert(offsetof(WidenerBlock, padAxes) == kWidenerLayout.axis[0]);
 static_assert(offsetof(WidenerBlock, outputLevelL) == kWidenerLayout.levelL);
 static_assert(offsetof(WidenerBlock, padY) == kWidenerLayout.padY);
 
-inline constexpr WidenerBlock kWidenerDefaults = {{0.0f, 50.0f, 100.0f},
-                                                  {1.0f, 10.0f, 100.0f},
-                                                  {13.0f, 13.0f, 10000.0f},
-                                                  {0, 0, 0},
-                                                  0.0f,
-                                                  0.0f,
-                                                  200,
-                                                  120};
+inline constexpr WidenerBlock kWidenerDefaults =
+    corvane::DefaultBlock<WidenerBlock>(kWidenerRowTable);

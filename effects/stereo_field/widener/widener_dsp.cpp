@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "dsp/finite.h"
+#include "dsp/walk_buffer.h"
 #include "dsp/zero_floats.h"
 
 namespace corvane::widener {
@@ -53,7 +53,7 @@ class WidenerKernel {
     void Glide() {
         s_.highPass.Glide(s_.smoother);
         // Read at each update; a non-finite depth (from a stream) holds where it stands.
-        s_.depth = s_.smoother.Glide(s_.depth, dsp::FiniteOr(controls_.depthWorking(), s_.depth));
+        s_.depth = s_.smoother.GlideFinite(s_.depth, controls_.depthWorking());
     }
 
     WidenerState s_;
@@ -97,9 +97,8 @@ void WidenerDsp::BeginBuffer() noexcept {
 void WidenerDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                          double gainR) noexcept {
     if (!ring_) return;
-    WidenerKernel kernel(state_, ring_.get(), controls_);
-    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
-    state_ = kernel.state();
+    dsp::WalkBuffer(state_, WidenerKernel(state_, ring_.get(), controls_), data, length, layout,
+                    gainL, gainR);
     state_.highPass.ClearNonFiniteHistory();
 }
 

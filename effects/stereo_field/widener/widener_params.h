@@ -5,9 +5,6 @@
 
 #include "corvane/iwidener_params.h"
 #include "framework/params_binding.h"
+#include "widener_rows.h"
 
-inline constexpr std::array<corvane::RowMethods<IWidenerParams>, 3> kWidenerRows = {
-    CORVANE_ROW_METHODS(IWidenerParams, Depth),
-    CORVANE_ROW_METHODS(IWidenerParams, Delay),
-    CORVANE_ROW_METHODS(IWidenerParams, LowCut),
-};
+inline constexpr auto kWidenerRows = CORVANE_ROW_BINDING(IWidenerParams, CORVANE_WIDENER_ROWS);

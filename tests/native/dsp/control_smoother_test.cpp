@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace corvane::dsp {
@@ -38,6 +39,24 @@ TEST(ControlSmoother, GlideCoversNinetyPercentOfAStepInTwentyTwoUpdates) {
     EXPECT_LT(v, 0.9f);
     v = smoother.Glide(v, 1.0f);
     EXPECT_GT(v, 0.9f);
+}
+
+TEST(ControlSmoother, GlideFiniteHoldsOnANonFiniteTarget) {
+    const ControlSmoother<SmootherForm::kA> smoother;
+    for (const float target : {std::numeric_limits<float>::quiet_NaN(),
+                               std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity()}) {
+        EXPECT_EQ(smoother.GlideFinite(0.7f, target), 0.7f) << target;
+    }
+    EXPECT_EQ(smoother.GlideFinite(0.7f, 1.0f), smoother.Glide(0.7f, 1.0f));
+}
+
+// In double arithmetic the step maps a value at its target to itself, for any value.
+TEST(ControlSmoother, DoubleGlideKeepsAValueAtItsTarget) {
+    const ControlSmoother<SmootherForm::kA, Arithmetic::kDouble> smoother{0, 44, 0.01f, 0.99f};
+    for (const float v : {0.99997862f, 0.5f, -0.3f, 1e-20f, 3e38f, 0.0f}) {
+        EXPECT_EQ(smoother.Glide(v, v), v) << v;
+    }
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ std::vector<BYTE> SavedBlock(IUnknown* filter) {
 }
 
 const int kValueEdits[] = {IDC_ROW1_VALUE, IDC_ROW2_VALUE, IDC_ROW3_VALUE, IDC_ROW4_VALUE};
+const int kLabels[] = {IDC_ROW1_LABEL, IDC_ROW2_LABEL, IDC_ROW3_LABEL, IDC_ROW4_LABEL};
 
 class EveryPageTest : public ::testing::Test {
   public:
@@ -126,6 +127,10 @@ TEST_F(EveryPageTest, OpensOnItsFilterAndFollowsAPreset) {
             EXPECT_TRUE(IsNumber(before.back())) << "value edit " << id << ": " << before.back();
         }
         EXPECT_GE(before.size(), 2u);
+        // The dialog resources carry no label text: what shows comes from the row table.
+        for (size_t row = 0; row < before.size(); ++row) {
+            EXPECT_NE("", TextOf(dialog, kLabels[row])) << "label of row " << row + 1;
+        }
         EXPECT_TRUE(IsNumber(TextOf(dialog, IDC_LEVEL_L)));
 
         // The host applies the last preset; the next tick shows it.

@@ -40,7 +40,7 @@ void PageTest::Open(const corvane::PageDescription& description, HMODULE resourc
     helpCalls.clear();
     description_ = description;
     description_.bindParams = BindFakeParams;
-    filter_.rowCount = description.rowCount;
+    filter_.rowCount = static_cast<int>(description.rows.size());
     // The page's dialog, bitmaps and title come from the module, as in a plug-in.
     g_hInst = resources;
     HRESULT hr = S_OK;

@@ -4,28 +4,25 @@
 
 namespace {
 
-constexpr corvane::RowControlIds kRow5Ids = {IDC_ROW5_LABEL,  IDC_ROW5_AXIS, IDC_ROW5_LOW,
-                                             IDC_ROW5_SLIDER, IDC_ROW5_HIGH, IDC_ROW5_VALUE};
-constexpr corvane::RowControlIds kRow6Ids = {IDC_ROW6_LABEL,  IDC_ROW6_AXIS, IDC_ROW6_LOW,
-                                             IDC_ROW6_SLIDER, IDC_ROW6_HIGH, IDC_ROW6_VALUE};
+#define TEST_PAGE_ROWS(ROW, X)                                                        \
+    ROW(X, Row1, "Row 1", "", "%.1f", (0.0f, 100.0f), (0.0f, 50.0f, 100.0f))          \
+    ROW(X, Row2, "Row 2", "", "%.1f", (0.0f, 100.0f), (0.0f, 50.0f, 100.0f))          \
+    ROW(X, Row3, "Row 3", "", "%.1f", (0.0f, 100.0f), (0.0f, 50.0f, 100.0f))          \
+    ROW(X, Row4, "Row 4", "", "%.1f", (0.0f, 100.0f), (0.0f, 50.0f, 100.0f))          \
+    ROW(X, Row5, "Row 5", "", "%.1f", (0.0f, 100.0f), (0.0f, 50.0f, 100.0f),          \
+        (IDC_ROW5_LABEL, IDC_ROW5_AXIS, IDC_ROW5_LOW, IDC_ROW5_SLIDER, IDC_ROW5_HIGH, \
+         IDC_ROW5_VALUE))                                                             \
+    ROW(X, Row6, "Row 6", "", "%.1f", (0.0f, 100.0f), (0.0f, 50.0f, 100.0f),          \
+        (IDC_ROW6_LABEL, IDC_ROW6_AXIS, IDC_ROW6_LOW, IDC_ROW6_SLIDER, IDC_ROW6_HIGH, \
+         IDC_ROW6_VALUE))
+
+constexpr auto kRows = CORVANE_PARAM_ROWS(TEST_PAGE_ROWS);
 
 }  // namespace
 
 corvane::PageDescription TestPage(int rows, std::span<const corvane::PagePart> parts) {
-    static const char* const kLabels[] = {"Row 1", "Row 2", "Row 3", "Row 4", "Row 5", "Row 6"};
-    const corvane::RowControlIds ids[] = {corvane::kTemplateRowIds[0],
-                                          corvane::kTemplateRowIds[1],
-                                          corvane::kTemplateRowIds[2],
-                                          corvane::kTemplateRowIds[3],
-                                          kRow5Ids,
-                                          kRow6Ids};
-    corvane::PageDescription page{.rowCount = rows,
-                                  .rows = {},
-                                  .help = {nullptr, 2, "TEST.HLP"},
-                                  .bindParams = nullptr,
-                                  .parts = parts};
-    for (int row = 0; row < rows; ++row) {
-        page.rows[row] = {kLabels[row], "%.1f", {0.0f, 100.0f}, ids[row]};
-    }
-    return page;
+    return {.rows = std::span(kRows).first(static_cast<std::size_t>(rows)),
+            .help = {nullptr, 2, "TEST.HLP"},
+            .bindParams = nullptr,
+            .parts = parts};
 }

@@ -1,0 +1,61 @@
+// Every plug-in's help file lies beside its DLL under the name its page looks for, and names a
+// topic for the page's help context (1), the general topic (2) and every context of the page's
+// help table.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "effects/filters/highcut/highcut_page.h"
+#include "effects/filters/isolator/isolator_page.h"
+#include "effects/filters/notch/notch_page.h"
+#include "effects/filters/rumblecut/rumblecut_page.h"
+#include "effects/stereo_field/broadener/broadener_page.h"
+#include "help_file_reader.h"
+
+namespace {
+
+struct PluginHelp {
+    const char* plugin;
+    const corvane::PageHelp& help;
+};
+
+// One line per plug-in whose page description a header declares.
+const PluginHelp kPlugins[] = {
+    {"broadener", kBroadenerPage.help}, {"rumblecut", kRumblecutPage.help},
+    {"highcut", kHighcutPage.help},     {"isolator", kIsolatorPage.help},
+    {"notch", kNotchPage.help},
+};
+
+std::wstring PluginFile(const char* name) {
+    const char* folder = std::getenv("CORVANE_PLUGIN_DIR");
+    std::wstring path = folder ? std::wstring(folder, folder + std::strlen(folder)) : L".";
+    return path + L"\\" + std::wstring(name, name + std::strlen(name));
+}
+
+class HelpFiles : public testing::TestWithParam<PluginHelp> {};
+
+TEST_P(HelpFiles, NameATopicForEveryContextOfThePage) {
+    const PluginHelp& plugin = GetParam();
+    corvane::test::HelpFileReader file;
+    ASSERT_TRUE(file.Load(PluginFile(plugin.help.fileName))) << plugin.help.fileName;
+    std::set<DWORD> contexts = {1, 2, plugin.help.fallbackContext};
+    for (const corvane::HelpContextPair* entry = plugin.help.table; entry->controlId != 0;
+         ++entry) {
+        contexts.insert(entry->context);
+    }
+    const auto titles = file.ContextTitles();
+    for (DWORD context : contexts) {
+        const auto found = titles.find(context);
+        ASSERT_NE(found, titles.end()) << plugin.plugin << ": no topic for context " << context;
+        EXPECT_FALSE(found->second.empty()) << plugin.plugin << ": context " << context;
+    }
+    EXPECT_EQ(file.Title().rfind("Corvane-DX  ", 0), 0u) << file.Title();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlugin, HelpFiles, testing::ValuesIn(kPlugins),
+                         [](const auto& info) { return std::string(info.param.plugin); });
+
+}  // namespace
