@@ -123,6 +123,27 @@ constexpr Block FactoryBlock(const ParamTriple (&triples)[Rows]) {
     static_assert(offsetof(Block, outputLevelL) == (layout).levelL);     \
     static_assert(offsetof(Block, padY) == (layout).padY)
 
+
+// The array layout: every row's value, `choices` choice words (32-bit ints, effect-specific
+// like the extra words above), every row's low bound, every row's high bound, the two output
+// levels, the pad axes and the pad position, with no gaps: 4 x (4 rows + choices + 4) bytes.
+constexpr BlockLayout ArrayBlockLayout(int rows, int choices) {
+    BlockLayout layout;
+    layout.rows = rows;
+    for (int row = 0; row < rows; ++row) {
+        layout.value[row] = 4 * row;
+        layout.low[row] = 4 * (rows + choices + row);
+        layout.high[row] = 4 * (2 * rows + choices + row);
+    }
+    layout.levelL = 4 * (3 * rows + choices);
+    layout.levelR = layout.levelL + 4;
+    for (int row = 0; row < rows; ++row) layout.axis[row] = layout.levelL + 8 + 4 * row;
+    layout.padX = layout.levelL + 8 + 4 * rows;
+    layout.padY = layout.padX + 4;
+    layout.size = layout.padY + 4;
+    return layout;
+}
+
 // Typed access to one field of a block through its layout offset.
 template <class T>
 T& FieldAt(void* block, std::size_t offset) {

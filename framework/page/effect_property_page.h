@@ -39,6 +39,8 @@ class EffectPropertyPage : public CBasePropertyPage {
     void OnCommand(int controlId, int code);
     void OnRowScroll(ParameterRow& row);
     void OnPointer(UINT message, WPARAM keys, LPARAM point);
+    // Whether a message the user or the timer produced reaches the page's handling.
+    bool HandlesInput(UINT message) const;
     void OnTimerTick();
     void RefreshControls();
     void CleanUp();
@@ -59,6 +61,7 @@ class EffectPropertyPage : public CBasePropertyPage {
     int padPosition_[2] = {};
     MarkerState markerState_ = MarkerState::kNone;
     bool dragging_ = false;
+    bool ticked_ = false;
     bool timerRunning_ = false;
     bool cleanedUp_ = true;
 };

@@ -38,11 +38,12 @@ struct HelpContextPair {
 };
 
 struct PageHelp {
-    // Null: the page has no context help at all.
+    // Null: the page handles no WM_HELP (no context help); it still names its file, if any.
     const HelpContextPair* table;
     // Opened for any control without an entry (2 in most plug-ins).
     DWORD fallbackContext;
-    // Looked for beside the plug-in's library, for example "BROADENER.HLP".
+    // Looked for beside the plug-in's library, for example "BROADENER.HLP"; the page
+    // information names it with context 1 and closing the page closes it. Null: no help at all.
     const char* fileName;
 };
 
@@ -65,6 +66,12 @@ struct PageDescription {
     int pad = IDC_PAD;
     AxisImageIds axisImages = {IDB_AXIS_NONE, IDB_AXIS_X, IDB_AXIS_Y};
     UINT timerPeriodMs = 200;
+    // The first timer tick only creates and draws the pad marker; polling Changed starts at
+    // the next one.
+    bool firstTickOnlyDrawsMarker = false;
+    // Commands, scrolling, pointer messages and timer ticks are ignored while the page holds no
+    // parameter interface (before OnConnect and after OnDisconnect).
+    bool ignoreInputWhileDetached = false;
     // Lowest position of the row trackbars and the faders (0 or 1); the tops are 1000 and 300.
     int sliderMinimum = 0;
     PadVertical padVertical = PadVertical::kFromBottom;

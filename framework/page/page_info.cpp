@@ -25,7 +25,7 @@ STDMETHODIMP EffectPropertyPage::GetPageInfo(PROPPAGEINFO* info) {
 
     LPOLESTR helpFile = nullptr;
     DWORD helpContext = 0;
-    if (description_.help.table) {
+    if (description_.help.fileName) {
         helpFile = static_cast<LPOLESTR>(CoTaskMemAlloc(kHelpFileBytes));
         if (!helpFile) {
             CoTaskMemFree(titleCopy);

@@ -5,8 +5,26 @@
 
 namespace corvane {
 
+bool EffectPropertyPage::HandlesInput(UINT message) const {
+    if (!description_.ignoreInputWhileDetached || params_) return true;
+    switch (message) {
+        case WM_COMMAND:
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONUP:
+        case WM_TIMER:
+            return false;
+        default:
+            return true;
+    }
+}
+
 INT_PTR EffectPropertyPage::OnReceiveMessage(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam) {
+    if (!HandlesInput(message)) return FALSE;
     switch (message) {
         case WM_INITDIALOG:
             OnInitDialog(window);
@@ -57,6 +75,7 @@ void EffectPropertyPage::OnInitDialog(HWND window) {
     pad_.Attach(GetDlgItem(window, description_.pad));
     markerState_ = MarkerState::kNone;
     dragging_ = false;
+    ticked_ = false;
     parts_.Attach(window);
 
     // Writing a value or level edit moves its slider and calls its setter through the edit's
@@ -130,7 +149,7 @@ void EffectPropertyPage::CleanUp() {
         if (image) DeleteObject(image);
         image = nullptr;
     }
-    if (description_.help.table) ShowHelp(m_hwnd, nullptr, description_.help, g_hInst);
+    if (description_.help.fileName) ShowHelp(m_hwnd, nullptr, description_.help, g_hInst);
     parts_.Detach();
 }
 

@@ -1,5 +1,6 @@
 // PageTimer: creates the pad marker at the first tick, then polls the filter's Changed flag and
-// rewrites the page from the filter when it is set or when the page was repainted.
+// rewrites the page from the filter when it is set or when the page was repainted. A page may
+// leave the polling to the ticks after the first.
 #include "framework/page/effect_property_page.h"
 
 namespace corvane {
@@ -8,6 +9,9 @@ void EffectPropertyPage::OnTimerTick() {
     if (markerState_ == MarkerState::kNone && pad_.CreateMarker(padPosition_[0], padPosition_[1])) {
         markerState_ = MarkerState::kDrawn;
     }
+    const bool firstTick = !ticked_;
+    ticked_ = true;
+    if (firstTick && description_.firstTickOnlyDrawsMarker) return;
     const bool repaintRefresh = markerState_ == MarkerState::kRepaint;
     if (repaintRefresh) {
         RefreshControls();

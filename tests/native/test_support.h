@@ -64,6 +64,21 @@ inline double ErrorDb(std::span<const float> a, std::span<const float> b,
     return RmsDb(diff) - RmsDb(reference);
 }
 
+// Amplitude of the component at hz in x[first, first + count), by correlation; exact for a tone
+// with a whole number of cycles in the window.
+inline double ToneAmplitude(std::span<const float> x, double hz, double rate, size_t first,
+                            size_t count) {
+    double re = 0, im = 0;
+    for (size_t n = 0; n < count; ++n) {
+        const double phase = 2.0 * std::numbers::pi * hz * static_cast<double>(n) / rate;
+        re += x[first + n] * std::cos(phase);
+        im += x[first + n] * std::sin(phase);
+    }
+    return 2.0 * std::hypot(re, im) / static_cast<double>(count);
+}
+
+inline double AmplitudeDb(double amplitude) { return 20.0 * std::log10(amplitude); }
+
 inline double MaxAbs(std::span<const float> x) {
     double m = 0;
     for (const float v : x) m = std::fmax(m, std::fabs(v));

@@ -1,0 +1,7 @@
+// The harmonic exciter's factory presets.
+#pragma once
+
+#include "framework/preset_record.h"
+#include "glisten_block.h"
+
+extern const corvane::PresetTable<GlistenBlock> kGlistenPresets;

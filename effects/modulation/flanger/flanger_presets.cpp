@@ -1,0 +1,61 @@
+#include "flanger_presets.h"
+
+namespace {
+
+const corvane::PresetRecord<FlangerBlock> kRecords[] = {
+    {"(Default)",
+     {{0.0f, 3.0f, 20.0f},
+      {0.0f, 1024.0f, 1024.0f},
+      {0.0f, 50.0f, 100.0f},
+      {0.0f, 100.0f, 100.0f},
+      {0, 0, 0, 0},
+      0.0f,
+      0.0f,
+      200,
+      120}},
+    {"[FP] Classic",
+     {{0.0f, 0.3f, 10.0f},
+      {0.0f, 1024.0f, 1024.0f},
+      {0.0f, 30.0f, 100.0f},
+      {0.0f, 50.0f, 100.0f},
+      {1, 2, 0, 0},
+      0.0f,
+      0.0f,
+      200,
+      120}},
+    {"[FP] Flanger Ringer",
+     {{0.0f, 1000.0f, 2000.0f},
+      {0.0f, 921.0f, 1024.0f},
+      {0.0f, 75.0f, 100.0f},
+      {0.0f, 100.0f, 100.0f},
+      {1, 2, 0, 0},
+      0.0f,
+      0.0f,
+      200,
+      120}},
+    {"[FP] Slow and Easy",
+     {{0.0f, 2.0f, 4.0f},
+      {0.0f, 256.0f, 1024.0f},
+      {0.0f, 0.0f, 100.0f},
+      {0.0f, 50.0f, 100.0f},
+      {1, 2, 0, 0},
+      0.0f,
+      0.0f,
+      200,
+      120}},
+    {"[FP] Watery Loop",
+     {{0.0f, 1.0f, 1.0f},
+      {0.0f, 512.0f, 1024.0f},
+      {0.0f, 50.0f, 50.0f},
+      {0.0f, 50.0f, 100.0f},
+      {1, 2, 0, 0},
+      0.0f,
+      0.0f,
+      200,
+      120}},
+};
+static_assert(sizeof(kRecords[0]) == 144);
+
+}  // namespace
+
+const corvane::PresetTable<FlangerBlock> kFlangerPresets = kRecords;

@@ -1,0 +1,8 @@
+// The flanger's five factory presets, "(Default)" first. Their values stand as the records
+// give them, also where one lies outside its own bounds or the page's ranges.
+#pragma once
+
+#include "framework/preset_record.h"
+#include "flanger_block.h"
+
+extern const corvane::PresetTable<FlangerBlock> kFlangerPresets;
