@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "dsp/finite.h"
 #include "dsp/zero_floats.h"
 
 namespace corvane::freqslide {
@@ -51,13 +50,10 @@ class FreqslideKernel {
 
     void Update(FreqslideGlide& g) {
         const FreqslideControls& c = d_.controls_;
-        g.lfoFreq = g.smoother.Glide(g.lfoFreq, dsp::FiniteOr(c.lfoFreqTarget.Load(), g.lfoFreq));
-        g.lfoDepth =
-            g.smoother.Glide(g.lfoDepth, dsp::FiniteOr(c.lfoDepthTarget.Load(), g.lfoDepth));
-        g.feedback =
-            g.smoother.Glide(g.feedback, dsp::FiniteOr(c.feedbackTarget.Load(), g.feedback));
-        g.baseFreq =
-            g.smoother.Glide(g.baseFreq, dsp::FiniteOr(c.baseFreqTarget.Load(), g.baseFreq));
+        g.lfoFreq = g.smoother.GlideFinite(g.lfoFreq, c.lfoFreqTarget.Load());
+        g.lfoDepth = g.smoother.GlideFinite(g.lfoDepth, c.lfoDepthTarget.Load());
+        g.feedback = g.smoother.GlideFinite(g.feedback, c.feedbackTarget.Load());
+        g.baseFreq = g.smoother.GlideFinite(g.baseFreq, c.baseFreqTarget.Load());
         d_.lfoPhase_ = AdvanceLfoPhase(d_.lfoPhase_, g.lfoFreq, g.smoother.period, fs_);
         const double lfo = g.lfoDepth * std::sin(d_.lfoPhase_);
         g.step = dsp::PhasorStepFor((g.baseFreq + lfo) * kControlTurn / fs_);
