@@ -12,6 +12,7 @@
 #include "effects/filters/isolator/isolator_page.h"
 #include "effects/filters/notch/notch_page.h"
 #include "effects/filters/rumblecut/rumblecut_page.h"
+#include "effects/pitch_frequency/crusher/crusher_page.h"
 #include "effects/stereo_field/broadener/broadener_page.h"
 #include "help_file_reader.h"
 
@@ -26,7 +27,7 @@ struct PluginHelp {
 const PluginHelp kPlugins[] = {
     {"broadener", kBroadenerPage.help}, {"rumblecut", kRumblecutPage.help},
     {"highcut", kHighcutPage.help},     {"isolator", kIsolatorPage.help},
-    {"notch", kNotchPage.help},
+    {"notch", kNotchPage.help},         {"crusher", kCrusherPage.help},
 };
 
 std::wstring PluginFile(const char* name) {
