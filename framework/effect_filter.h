@@ -17,6 +17,8 @@
 //   kInitialChanged                      the changed flag after construction (default 0)
 //   kApplyOrder                          the rows in the order a block applies them
 //                                        (default: block order)
+//   kPadAxisArgumentRows                 the row of each GetPadAxes/SetPadAxes argument
+//                                        (default: the arguments follow the rows)
 //   LevelTable                           the output-level table (default LevelGainTable)
 //
 // The processing lifecycle, the one way the filter drives every effect's Dsp:
@@ -60,6 +62,15 @@ constexpr auto LevelTableOf() {
         return std::type_identity<typename Traits::LevelTable>{};
     } else {
         return std::type_identity<dsp::LevelGainTable>{};
+    }
+}
+
+template <class Traits>
+constexpr std::span<const int> PadAxisArgumentRowsOf() {
+    if constexpr (requires { Traits::kPadAxisArgumentRows; }) {
+        return Traits::kPadAxisArgumentRows;
+    } else {
+        return {};
     }
 }
 
@@ -232,7 +243,8 @@ class EffectFilter : public CTransInPlaceFilter,
     // Applies a block through the filter's own interface, as a host's calls would, then tells
     // an open page to refresh.
     void ApplyWholeBlock(const Block* block) {
-        BoundParams<Params, Traits::kRows.size()> own(static_cast<Params*>(this), Traits::kRows);
+        BoundParams<Params, Traits::kRows.size()> own(static_cast<Params*>(this), Traits::kRows,
+                                                      PadAxisArgumentRowsOf<Traits>());
         ApplyBlock(own, Traits::kLayout, block, ApplyOrderOf<Traits>(),
                    [&] { ApplyExtraWords(*block); });
         this->RaiseChanged();
