@@ -13,6 +13,7 @@
 #include "effects/filters/notch/notch_page.h"
 #include "effects/filters/rumblecut/rumblecut_page.h"
 #include "effects/pitch_frequency/crusher/crusher_page.h"
+#include "effects/pitch_frequency/sidebands/sidebands_page.h"
 #include "effects/stereo_field/broadener/broadener_page.h"
 #include "help_file_reader.h"
 
@@ -28,6 +29,7 @@ const PluginHelp kPlugins[] = {
     {"broadener", kBroadenerPage.help}, {"rumblecut", kRumblecutPage.help},
     {"highcut", kHighcutPage.help},     {"isolator", kIsolatorPage.help},
     {"notch", kNotchPage.help},         {"crusher", kCrusherPage.help},
+    {"sidebands", kSidebandsPage.help},
 };
 
 std::wstring PluginFile(const char* name) {
