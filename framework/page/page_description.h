@@ -75,6 +75,8 @@ struct PageDescription {
     // Lowest position of the row trackbars and the faders (0 or 1); the tops are 1000 and 300.
     int sliderMinimum = 0;
     PadVertical padVertical = PadVertical::kFromBottom;
+    // A pointer's position on the pad divides by the pad's width or height less this.
+    int padPointerInset = 6;
     // A drag goes on whatever keys a move reports, not only with the left button alone.
     bool padDragIgnoresKeys = false;
     PageHelp help;

@@ -27,15 +27,16 @@ void EffectPropertyPage::OnPointer(UINT message, WPARAM keys, LPARAM point) {
 
     const int width = pad.right - pad.left;
     const int height = pad.bottom - pad.top;
+    const int inset = description_.padPointerInset;
     const int verticalOffset =
         description_.padVertical == PadVertical::kFromBottom ? pad.bottom - p.y : p.y - pad.top;
     for (int i = 0; i < RowCount(); ++i) {
         switch (rows_[i].Axis()) {
             case kPadAxisX:
-                rows_[i].SetFromPosition(PadPointerPosition(p.x - pad.left, width));
+                rows_[i].SetFromPosition(PadPointerPosition(p.x - pad.left, width, inset));
                 break;
             case kPadAxisY:
-                rows_[i].SetFromPosition(PadPointerPosition(verticalOffset, height));
+                rows_[i].SetFromPosition(PadPointerPosition(verticalOffset, height, inset));
                 break;
             case kPadAxisNone:
                 break;
