@@ -14,6 +14,7 @@
 #include "effects/filters/rumblecut/rumblecut_page.h"
 #include "effects/pitch_frequency/crusher/crusher_page.h"
 #include "effects/pitch_frequency/sidebands/sidebands_page.h"
+#include "effects/pitch_frequency/vocoder/vocoder_page.h"
 #include "effects/stereo_field/broadener/broadener_page.h"
 #include "help_file_reader.h"
 
@@ -29,7 +30,7 @@ const PluginHelp kPlugins[] = {
     {"broadener", kBroadenerPage.help}, {"rumblecut", kRumblecutPage.help},
     {"highcut", kHighcutPage.help},     {"isolator", kIsolatorPage.help},
     {"notch", kNotchPage.help},         {"crusher", kCrusherPage.help},
-    {"sidebands", kSidebandsPage.help},
+    {"sidebands", kSidebandsPage.help}, {"Vocoder", kVocoderPage.help},
 };
 
 std::wstring PluginFile(const char* name) {
