@@ -12,7 +12,12 @@ EffectPropertyPage::EffectPropertyPage(const PageDescription& description, LPUNK
     : CBasePropertyPage(L"EffectPropertyPage", outer, IDD_EFFECT_PAGE, IDS_PAGE_TITLE),
       description_(description),
       parts_(description.parts, result) {
-    for (int i = 0; i < RowCount(); ++i) rows_[i].Configure(i, description_.rows[i]);
+    for (int i = 0; i < RowCount(); ++i) {
+        const auto& edits = description_.clampedValueEdits;
+        rows_[i].Configure(
+            i, description_.rows[i],
+            i < static_cast<int>(edits.size()) ? edits[i] : ClampedValueEdit::kFormat);
+    }
 }
 
 EffectPropertyPage::~EffectPropertyPage() {

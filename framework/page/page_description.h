@@ -57,6 +57,16 @@ enum class PadVertical {
 // `result`; the caller deletes the port.
 using BindParamsFunction = ParamsPort* (*)(IUnknown* object, HRESULT* result);
 
+// How a row's value edit shows a value that a new high bound pulled down to it.
+enum class ClampedValueEdit {
+    // In the row's format (the template).
+    kFormat,
+    // As its whole part, truncated toward zero (a signed integer).
+    kWholeNumber,
+    // In the row's format, then once more as its whole part.
+    kFormatThenWholeNumber,
+};
+
 struct PageDescription {
     // 2 to kMaxRows rows from the effect's row table (param_rows.h), in block order.
     std::span<const ParamRow> rows;
@@ -77,6 +87,11 @@ struct PageDescription {
     PadVertical padVertical = PadVertical::kFromBottom;
     // A pointer's position on the pad divides by the pad's width or height less this.
     int padPointerInset = 6;
+    // Per row, in row order; rows past the list take kFormat.
+    std::span<const ClampedValueEdit> clampedValueEdits = {};
+    // A refresh also moves the marker to every row on an axis and stores the position (the
+    // template); without, the marker is drawn at the filter's pad position alone.
+    bool refreshFollowsAxisRows = true;
     // A drag goes on whatever keys a move reports, not only with the left button alone.
     bool padDragIgnoresKeys = false;
     PageHelp help;

@@ -9,9 +9,11 @@
 
 namespace corvane {
 
-void ParameterRow::Configure(int index, const ParamRow& description) {
+void ParameterRow::Configure(int index, const ParamRow& description,
+                             ClampedValueEdit clampedValueEdit) {
     index_ = index;
     description_ = &description;
+    clampedValueEdit_ = clampedValueEdit;
     const bool templatePlace = index < static_cast<int>(std::size(kTemplateRowIds));
     ids_ = description.ids.label != 0 || !templatePlace ? description.ids : kTemplateRowIds[index];
 }
@@ -65,7 +67,7 @@ void ParameterRow::OnHighEditLeft(ParamsPort& params) {
     WriteHighEdit();
     if (value > high) {
         value = high;
-        WriteValueEdit();
+        WriteClampedValueEdit();
     }
     MoveTrackbar();
     params.SetHigh(index_, high);
@@ -80,6 +82,13 @@ void ParameterRow::OnValueEditNotify(ParamsPort& params, int code) {
     }
     MoveTrackbar();
     params.SetValue(index_, value);
+}
+
+void ParameterRow::WriteClampedValueEdit() const {
+    if (clampedValueEdit_ != ClampedValueEdit::kWholeNumber) WriteValueEdit();
+    if (clampedValueEdit_ == ClampedValueEdit::kFormat) return;
+    // Each write's change notification stores the page's unrounded value.
+    SetDlgItemInt(GetParent(valueEdit_), GetDlgCtrlID(valueEdit_), SaturatingTrunc(value), TRUE);
 }
 
 void ParameterRow::SetFromPosition(int position) {
