@@ -6,8 +6,13 @@
 #include "framework/page/page_factory.h"
 #include "framework/page/template_help.h"
 
+// A new BitDepth high bound that pulls the value down shows it as a whole number of bits.
+inline constexpr corvane::ClampedValueEdit kCrusherClampedValueEdits[] = {
+    corvane::ClampedValueEdit::kWholeNumber};
+
 inline constexpr corvane::PageDescription kCrusherPage = {
     .rows = kCrusherRowTable,
+    .clampedValueEdits = kCrusherClampedValueEdits,
     .help = {corvane::kTemplateHelp<2>.data(), 2, "CRUSHER.HLP"},
     .bindParams = corvane::QueryBoundParams<ICrusherParams, IID_ICrusherParams, kCrusherRows>,
 };
