@@ -13,6 +13,7 @@
 #include "effects/filters/notch/notch_page.h"
 #include "effects/filters/rumblecut/rumblecut_page.h"
 #include "effects/pitch_frequency/crusher/crusher_page.h"
+#include "effects/pitch_frequency/freqslide/freqslide_page.h"
 #include "effects/pitch_frequency/sidebands/sidebands_page.h"
 #include "effects/pitch_frequency/vocoder/vocoder_page.h"
 #include "effects/stereo_field/broadener/broadener_page.h"
@@ -31,6 +32,7 @@ const PluginHelp kPlugins[] = {
     {"highcut", kHighcutPage.help},     {"isolator", kIsolatorPage.help},
     {"notch", kNotchPage.help},         {"crusher", kCrusherPage.help},
     {"sidebands", kSidebandsPage.help}, {"Vocoder", kVocoderPage.help},
+    {"freqslide", kFreqslidePage.help},
 };
 
 std::wstring PluginFile(const char* name) {
