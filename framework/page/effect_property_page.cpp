@@ -13,10 +13,9 @@ EffectPropertyPage::EffectPropertyPage(const PageDescription& description, LPUNK
       description_(description),
       parts_(description.parts, result) {
     for (int i = 0; i < RowCount(); ++i) {
-        const auto& edits = description_.clampedValueEdits;
-        rows_[i].Configure(
-            i, description_.rows[i],
-            i < static_cast<int>(edits.size()) ? edits[i] : ClampedValueEdit::kFormat);
+        const auto& rules = description_.rowEditRules;
+        rows_[i].Configure(i, description_.rows[i],
+                           i < static_cast<int>(rules.size()) ? rules[i] : RowEditRules{});
     }
 }
 

@@ -67,6 +67,21 @@ enum class ClampedValueEdit {
     kFormatThenWholeNumber,
 };
 
+// What a typed bound does when it passes the other bound.
+enum class BoundRule {
+    // It stops at the other bound (the template).
+    kMeet,
+    // It lands one unit past it (the low bound at high - 1, the high bound at low + 1), kept
+    // within the row's HardRange.
+    kStepApart,
+};
+
+// A row's departures from the template's edit handling.
+struct RowEditRules {
+    ClampedValueEdit clampedValueEdit = ClampedValueEdit::kFormat;
+    BoundRule boundRule = BoundRule::kMeet;
+};
+
 struct PageDescription {
     // 2 to kMaxRows rows from the effect's row table (param_rows.h), in block order.
     std::span<const ParamRow> rows;
@@ -87,8 +102,8 @@ struct PageDescription {
     PadVertical padVertical = PadVertical::kFromBottom;
     // A pointer's position on the pad divides by the pad's width or height less this.
     int padPointerInset = 6;
-    // Per row, in row order; rows past the list take kFormat.
-    std::span<const ClampedValueEdit> clampedValueEdits = {};
+    // Per row, in row order; rows past the list keep the template's rules.
+    std::span<const RowEditRules> rowEditRules = {};
     // A refresh also moves the marker to every row on an axis and stores the position (the
     // template); without, the marker is drawn at the filter's pad position alone.
     bool refreshFollowsAxisRows = true;

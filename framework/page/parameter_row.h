@@ -18,7 +18,7 @@ class ParameterRow {
     enum class Control { kNone, kAxisCycle, kLowEdit, kHighEdit, kValueEdit };
 
     // The row at `index` of the page, as its row table describes it.
-    void Configure(int index, const ParamRow& description, ClampedValueEdit clampedValueEdit);
+    void Configure(int index, const ParamRow& description, RowEditRules rules);
     // Fetches the row's controls, writes the label and sets the trackbar's range.
     void Attach(HWND dialog, int sliderMinimum);
 
@@ -61,11 +61,13 @@ class ParameterRow {
     void MoveTrackbar() const;
     // The value edit after a new high bound pulled the value down.
     void WriteClampedValueEdit() const;
+    // A typed bound that passed the other one, by the row's rule.
+    float BoundPast(float other, float step) const;
 
     int index_ = 0;
     const ParamRow* description_ = nullptr;
     RowControlIds ids_ = {};
-    ClampedValueEdit clampedValueEdit_ = ClampedValueEdit::kFormat;
+    RowEditRules rules_;
     HWND axisButton_ = nullptr;
     HWND lowEdit_ = nullptr;
     HWND trackbar_ = nullptr;

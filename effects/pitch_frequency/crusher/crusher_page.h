@@ -7,12 +7,12 @@
 #include "framework/page/template_help.h"
 
 // A new BitDepth high bound that pulls the value down shows it as a whole number of bits.
-inline constexpr corvane::ClampedValueEdit kCrusherClampedValueEdits[] = {
-    corvane::ClampedValueEdit::kWholeNumber};
+inline constexpr corvane::RowEditRules kCrusherEditRules[] = {
+    {.clampedValueEdit = corvane::ClampedValueEdit::kWholeNumber}};
 
 inline constexpr corvane::PageDescription kCrusherPage = {
     .rows = kCrusherRowTable,
-    .clampedValueEdits = kCrusherClampedValueEdits,
+    .rowEditRules = kCrusherEditRules,
     .help = {corvane::kTemplateHelp<2>.data(), 2, "CRUSHER.HLP"},
     .bindParams = corvane::QueryBoundParams<ICrusherParams, IID_ICrusherParams, kCrusherRows>,
 };

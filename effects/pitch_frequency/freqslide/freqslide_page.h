@@ -8,13 +8,12 @@
 #include "framework/page/template_help.h"
 #include "freqslide_params.h"
 
-inline constexpr corvane::ClampedValueEdit kFreqslideClampedValueEdits[] = {
-    corvane::ClampedValueEdit::kFormat, corvane::ClampedValueEdit::kFormat,
-    corvane::ClampedValueEdit::kFormat, corvane::ClampedValueEdit::kFormatThenWholeNumber};
+inline constexpr corvane::RowEditRules kFreqslideEditRules[] = {
+    {}, {}, {}, {.clampedValueEdit = corvane::ClampedValueEdit::kFormatThenWholeNumber}};
 
 inline constexpr corvane::PageDescription kFreqslidePage = {
     .rows = kFreqslideRowTable,
-    .clampedValueEdits = kFreqslideClampedValueEdits,
+    .rowEditRules = kFreqslideEditRules,
     .refreshFollowsAxisRows = false,
     .help = {corvane::kTemplateHelp<4>.data(), 2, "FREQSLIDE.HLP"},
     .bindParams = corvane::QueryBoundParams<IFreqslideParams, IID_IFreqslideParams, kFreqslideRows>,
