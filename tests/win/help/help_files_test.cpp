@@ -15,6 +15,7 @@
 #include "effects/pitch_frequency/crusher/crusher_page.h"
 #include "effects/pitch_frequency/freqslide/freqslide_page.h"
 #include "effects/pitch_frequency/sidebands/sidebands_page.h"
+#include "effects/pitch_frequency/transposer/transposer_page.h"
 #include "effects/pitch_frequency/vocoder/vocoder_page.h"
 #include "effects/stereo_field/broadener/broadener_page.h"
 #include "help_file_reader.h"
@@ -32,7 +33,7 @@ const PluginHelp kPlugins[] = {
     {"highcut", kHighcutPage.help},     {"isolator", kIsolatorPage.help},
     {"notch", kNotchPage.help},         {"crusher", kCrusherPage.help},
     {"sidebands", kSidebandsPage.help}, {"Vocoder", kVocoderPage.help},
-    {"freqslide", kFreqslidePage.help},
+    {"freqslide", kFreqslidePage.help}, {"transposer", kTransposerPage.help},
 };
 
 std::wstring PluginFile(const char* name) {
