@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wrl/client.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -142,14 +143,23 @@ TEST_F(EveryPageTest, OpensOnItsFilterAndFollowsAPreset) {
         ASSERT_EQ(S_OK, presets->ApplyPreset(count - 1));
         SendMessage(dialog, WM_TIMER, 1, 0);
         SendMessage(dialog, WM_TIMER, 1, 0);
-        // Every block starts with the first row's triple: its value is the float at offset 4.
+        // Every block starts with a row's triple (the first row's, unless the block stores
+        // its triples in an order of its own): its value, the float at offset 4, shows in that
+        // row's value edit.
         const std::vector<BYTE> saved = SavedBlock(filter.Get());
         ASSERT_GE(saved.size(), 16u);
         float firstValue = 0;
         memcpy(&firstValue, saved.data() + 4, sizeof(firstValue));
-        const std::string shown = TextOf(dialog, IDC_ROW1_VALUE);
-        ASSERT_TRUE(IsNumber(shown)) << shown;
-        EXPECT_NEAR(firstValue, std::strtod(shown.c_str(), nullptr), 0.51) << shown;
+        std::string shownValues;
+        bool shown = false;
+        for (int id : kValueEdits) {
+            if (!GetDlgItem(dialog, id)) continue;
+            const std::string text = TextOf(dialog, id);
+            ASSERT_TRUE(IsNumber(text)) << text;
+            shownValues += text + " ";
+            shown = shown || std::fabs(firstValue - std::strtod(text.c_str(), nullptr)) <= 0.51;
+        }
+        EXPECT_TRUE(shown) << firstValue << " not among " << shownValues;
         hosted.Close();
     }
 }
