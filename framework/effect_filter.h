@@ -66,15 +66,6 @@ constexpr auto LevelTableOf() {
 }
 
 template <class Traits>
-constexpr std::span<const int> PadAxisArgumentRowsOf() {
-    if constexpr (requires { Traits::kPadAxisArgumentRows; }) {
-        return Traits::kPadAxisArgumentRows;
-    } else {
-        return {};
-    }
-}
-
-template <class Traits>
 constexpr std::span<const int> ApplyOrderOf() {
     if constexpr (requires { Traits::kApplyOrder; }) {
         return Traits::kApplyOrder;

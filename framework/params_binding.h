@@ -57,6 +57,16 @@ HRESULT SetAxesArray(I* params, HRESULT (STDMETHODCALLTYPE I::*method)(Ints...),
 // The pad-axis arguments in row order: GetPadAxes and SetPadAxes take one per row, row by row.
 inline constexpr std::array<int, 0> kPadAxesInRowOrder{};
 
+// A plug-in's kPadAxisArgumentRows, or empty where its pad-axis arguments follow the rows.
+template <class Traits>
+constexpr std::span<const int> PadAxisArgumentRowsOf() {
+    if constexpr (requires { Traits::kPadAxisArgumentRows; }) {
+        return Traits::kPadAxisArgumentRows;
+    } else {
+        return {};
+    }
+}
+
 template <class I, std::size_t Rows>
 class BoundParams : public ParamsPort {
   public:
