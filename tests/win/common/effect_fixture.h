@@ -52,9 +52,9 @@ typename Traits::Block ReadBlock(IUnknown* params) {
     EXPECT_EQ(S_OK, params->QueryInterface(Traits::kParamsIid,
                                            reinterpret_cast<void**>(typed.GetAddressOf())));
     if (!typed) return block;
-    const auto port = std::make_unique<
-        corvane::BoundParams<typename Traits::Params, Traits::kRows.size()>>(
-        typed.Get(), Traits::kRows, corvane::PadAxisArgumentRowsOf<Traits>());
+    const auto port =
+        std::make_unique<corvane::BoundParams<typename Traits::Params, Traits::kRows.size()>>(
+            typed.Get(), Traits::kRows, corvane::PadAxisArgumentRowsOf<Traits>());
     constexpr const corvane::BlockLayout& layout = Traits::kLayout;
     for (int row = 0; row < layout.rows; ++row) {
         port->GetRow(row, &FieldAt<float>(&block, layout.value[row]),

@@ -34,14 +34,29 @@ struct PluginSlots {
 
 const PluginSlots kPlugins[] = {
     {CrusherTraits::kFilterClsid, IID_ICrusherParams, 3, 4, {{5, 6}, {9, 10}}, 13, 92},
-    {SidebandsTraits::kFilterClsid, IID_ISidebandsParams, 3, 4,
-     {{5, 6}, {9, 10}, {13, 14}, {17, 18}}, 21, 124},
+    {SidebandsTraits::kFilterClsid,
+     IID_ISidebandsParams,
+     3,
+     4,
+     {{5, 6}, {9, 10}, {13, 14}, {17, 18}},
+     21,
+     124},
     // The first row's getter comes before SetPadAxes.
     {VocoderTraits::kFilterClsid, IID_IVocoderParams, 3, 5, {{4, 6}, {9, 10}, {13, 14}}, 17, 108},
-    {FreqslideTraits::kFilterClsid, IID_IFreqslideParams, 3, 4,
-     {{5, 6}, {9, 10}, {13, 14}, {17, 18}}, 21, 124},
-    {TransposerTraits::kFilterClsid, IID_ITransposerParams, 3, 5,
-     {{4, 6}, {9, 10}, {13, 14}, {17, 18}, {21, 22}}, 25, 140},
+    {FreqslideTraits::kFilterClsid,
+     IID_IFreqslideParams,
+     3,
+     4,
+     {{5, 6}, {9, 10}, {13, 14}, {17, 18}},
+     21,
+     124},
+    {TransposerTraits::kFilterClsid,
+     IID_ITransposerParams,
+     3,
+     5,
+     {{4, 6}, {9, 10}, {13, 14}, {17, 18}, {21, 22}},
+     25,
+     140},
 };
 
 class PitchParams : public ComTest {};
@@ -49,8 +64,8 @@ class PitchParams : public ComTest {};
 ComPtr<IUnknown> Params(const PluginSlots& plugin) {
     ComPtr<IBaseFilter> filter = CreateFilter(plugin.clsid);
     ComPtr<IUnknown> params;
-    EXPECT_EQ(S_OK, filter->QueryInterface(plugin.iid,
-                                           reinterpret_cast<void**>(params.GetAddressOf())));
+    EXPECT_EQ(S_OK,
+              filter->QueryInterface(plugin.iid, reinterpret_cast<void**>(params.GetAddressOf())));
     return params;
 }
 
