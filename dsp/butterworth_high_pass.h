@@ -4,6 +4,8 @@
 // them. Each step is y = g (a0 x + b2 y2 + b1 y1 + a2 x2 + a1 x1), in float, in that order.
 #pragma once
 
+#include <cmath>
+
 #include "dsp/butterworth_cut_below.h"
 #include "dsp/control_smoother.h"
 #include "dsp/finite.h"
@@ -25,6 +27,8 @@ struct SharedButterworthDesign {
 
 // Owned by the streaming thread, as part of the effect's state.
 struct ButterworthHighPass {
+    static constexpr float kSettledBelow = 1e-30f;
+
     ButterworthDesign target{};
     ButterworthDesign smoothed{};
     float a0 = 0, a1 = 0, a2 = 0, b1 = 0, b2 = 0;
@@ -60,6 +64,17 @@ struct ButterworthHighPass {
     // After a buffer: a non-finite value that reached the history is cleared, not kept ringing.
     void ClearNonFiniteHistory() noexcept {
         if (!AllFinite({x1, x2, y1, y2})) ClearHistory();
+    }
+
+    // The same, and values that have decayed below 1e-30 become 0: for a filter whose input
+    // carries no offset against denormals (a side signal, left - right), whose decaying tail
+    // would otherwise sink into subnormal numbers, which most processors handle many times
+    // slower.
+    void SettleHistory() noexcept {
+        ClearNonFiniteHistory();
+        for (float* v : {&x1, &x2, &y1, &y2}) {
+            if (std::fabs(*v) < kSettledBelow) *v = 0.0f;
+        }
     }
 
   private:

@@ -19,6 +19,8 @@
 //                                        (default: block order)
 //   kPadAxisArgumentRows                 the row of each GetPadAxes/SetPadAxes argument
 //                                        (default: the arguments follow the rows)
+//   StoredValue(row, value)              what a row's value setter stores (default: the value;
+//                                        the processing's setter is given the value)
 //   LevelTable                           the output-level table (default LevelGainTable)
 //
 // The processing lifecycle, the one way the filter drives every effect's Dsp:
@@ -37,9 +39,11 @@
 #pragma once
 
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 #include "dsp/construction_rate.h"
 #include "dsp/level_gain_table.h"
@@ -152,6 +156,17 @@ class EffectFilter : public CTransInPlaceFilter,
             if (!dsp_.HasMemory()) *result = E_OUTOFMEMORY;
         }
         dsp_.Prepare(format_.sampleRate.Load());
+    }
+
+    // The body of a read-only getter over what the processing publishes (meters, states): the
+    // reading, a member of the Dsp or a callable taking it, reads Dsp::published()'s single
+    // words, which the streaming thread writes without the lock. E_POINTER for a null pointer.
+    template <class Value, class Reading>
+    HRESULT ReadPublished(Value* value, Reading&& reading) {
+        if (!value) return E_POINTER;
+        CAutoLock lock(&this->ParamLock());
+        *value = std::invoke(reading, std::as_const(dsp_));
+        return S_OK;
     }
 
     // A row's value setter hands the value to the processing's setter for that row.

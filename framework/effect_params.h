@@ -2,14 +2,17 @@
 // filter's lock that guards it and the changed flag, and implements the parameter methods that
 // every effect's interface shares; the effect's own row and pad-axis methods are one-line calls
 // into the bodies here. Every method holds the lock for its whole body and stores what it is
-// given; the streaming thread reads only the output levels, each as one whole word.
+// given; every getter answers E_POINTER for a null pointer and then changes nothing (nor marks
+// the filter dirty). The streaming thread reads only the output levels, each as one whole word.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
 
 #include "dsp/shared_word.h"
+#include "framework/pad_axes_methods.h"
 #include "framework/param_block.h"
+#include "framework/params_binding.h"
 #include "platform/dshow_base.h"
 
 namespace corvane {
@@ -23,8 +26,19 @@ constexpr int InitialChangedOf() {
     }
 }
 
+// What a row's value setter stores for `value`: the value itself, unless the plug-in's traits
+// give StoredValue(row, value) (the frequency shifter keeps its Hz values plus 1e-19).
 template <class Traits>
-class EffectParams : public Traits::Params {
+float StoredValueOf(int row, float value) {
+    if constexpr (requires { Traits::StoredValue(row, value); }) {
+        return Traits::StoredValue(row, value);
+    } else {
+        return value;
+    }
+}
+
+template <class Traits>
+class EffectParams : public PadAxesMethods<typename Traits::Params> {
   public:
     using Block = typename Traits::Block;
     static_assert(sizeof(Block) == Traits::kLayout.size, "block layout and type disagree");
@@ -44,6 +58,7 @@ class EffectParams : public Traits::Params {
     }
 
     STDMETHODIMP GetPadPosition(int* xy) override {
+        if (!xy) return E_POINTER;
         CAutoLock lock(&paramLock_);
         xy[0] = FieldAt<std::int32_t>(&block_, Traits::kLayout.padX);
         xy[1] = FieldAt<std::int32_t>(&block_, Traits::kLayout.padY);
@@ -58,6 +73,7 @@ class EffectParams : public Traits::Params {
     }
 
     STDMETHODIMP GetChanged(int* changed) override {
+        if (!changed) return E_POINTER;
         CAutoLock lock(&paramLock_);
         *changed = changed_.Load();
         return S_OK;
@@ -76,13 +92,12 @@ class EffectParams : public Traits::Params {
     virtual void MarkDirtyUnderLock() = 0;
     // A row's value setter also updates the effect's working copy or targets; under the lock.
     virtual void OnValueSet(int row, float value) = 0;
-    // The stored value of a row, for hooks that already hold the lock.
-    float StoredValue(int row) const { return FieldAt<float>(&block_, Traits::kLayout.value[row]); }
 
     // Locked access to one 32-bit word of the block, for the effect-specific words.
     // `markDirty`: for the getters that mark the filter dirty in some effects.
     template <class T>
     HRESULT ReadField(std::size_t offset, T* value, bool markDirty = false) {
+        if (!value) return E_POINTER;
         CAutoLock lock(&paramLock_);
         *value = FieldAt<T>(&block_, offset);
         if (markDirty) MarkDirtyUnderLock();
@@ -99,9 +114,9 @@ class EffectParams : public Traits::Params {
         return S_OK;
     }
 
-
-    // Bodies of the per-row methods and of the pad-axis methods, which differ in arity.
+    // Bodies of the per-row methods, and the pad-axis methods over their argument lists.
     HRESULT GetRowImpl(int row, float* value, float* low, float* high, bool markDirty = false) {
+        if (!value || !low || !high) return E_POINTER;
         CAutoLock lock(&paramLock_);
         *value = FieldAt<float>(&block_, Traits::kLayout.value[row]);
         *low = FieldAt<float>(&block_, Traits::kLayout.low[row]);
@@ -111,23 +126,26 @@ class EffectParams : public Traits::Params {
     }
     HRESULT SetValueImpl(int row, float value) {
         CAutoLock lock(&paramLock_);
-        FieldAt<float>(&block_, Traits::kLayout.value[row]) = value;
+        FieldAt<float>(&block_, Traits::kLayout.value[row]) = StoredValueOf<Traits>(row, value);
         OnValueSet(row, value);
         MarkDirtyUnderLock();
         return S_OK;
     }
     HRESULT SetLowImpl(int row, float low) { return StoreField(Traits::kLayout.low[row], low); }
     HRESULT SetHighImpl(int row, float high) { return StoreField(Traits::kLayout.high[row], high); }
-    HRESULT GetPadAxesImpl(std::initializer_list<int*> axes) {
+    HRESULT ReadPadAxes(std::initializer_list<int*> axes) override {
+        for (const int* axis : axes) {
+            if (!axis) return E_POINTER;
+        }
         CAutoLock lock(&paramLock_);
-        int row = 0;
-        for (int* axis : axes) *axis = FieldAt<PadAxis>(&block_, Traits::kLayout.axis[row++]);
+        int argument = 0;
+        for (int* axis : axes) *axis = FieldAt<PadAxis>(&block_, AxisOffset(argument++));
         return S_OK;
     }
-    HRESULT SetPadAxesImpl(std::initializer_list<int> axes) {
+    HRESULT StorePadAxes(std::initializer_list<int> axes) override {
         CAutoLock lock(&paramLock_);
-        int row = 0;
-        for (int axis : axes) FieldAt<PadAxis>(&block_, Traits::kLayout.axis[row++]) = axis;
+        int argument = 0;
+        for (int axis : axes) FieldAt<PadAxis>(&block_, AxisOffset(argument++)) = axis;
         if (Traits::kPadAxesMarkDirty) MarkDirtyUnderLock();
         return S_OK;
     }
@@ -149,6 +167,13 @@ class EffectParams : public Traits::Params {
     CCritSec& ParamLock() { return paramLock_; }
 
   private:
+    // Where the pad axis of a GetPadAxes/SetPadAxes argument lies: its row's, the rows named by
+    // the plug-in's kPadAxisArgumentRows where they do not follow the arguments.
+    static std::size_t AxisOffset(int argument) {
+        constexpr std::span<const int> rows = PadAxisArgumentRowsOf<Traits>();
+        return Traits::kLayout.axis[rows.empty() ? argument : rows[argument]];
+    }
+
     HRESULT StoreLevel(std::size_t offset, float level) {
         CAutoLock lock(&paramLock_);
         StoreShared(FieldAt<float>(&block_, offset), level);

@@ -123,7 +123,6 @@ constexpr Block FactoryBlock(const ParamTriple (&triples)[Rows]) {
     static_assert(offsetof(Block, outputLevelL) == (layout).levelL);     \
     static_assert(offsetof(Block, padY) == (layout).padY)
 
-
 // The array layout: every row's value, `choices` choice words (32-bit ints, effect-specific
 // like the extra words above), every row's low bound, every row's high bound, the two output
 // levels, the pad axes and the pad position, with no gaps: 4 x (4 rows + choices + 4) bytes.

@@ -121,10 +121,6 @@ class BoundParams : public ParamsPort {
         return interfaceTag == &kInterfaceTag<I> ? params_ : nullptr;
     }
 
-  protected:
-    // For ports that add an effect's own methods.
-    I* params() const { return params_; }
-
   private:
     I* params_;
     const Table& rows_;
@@ -160,6 +156,22 @@ template <class I, const IID& Iid, const auto& Rows,
           const auto& AxisArgumentRows = kPadAxesInRowOrder>
 ParamsPort* QueryBoundParams(IUnknown* object, HRESULT* result) {
     return QueryParamsPort<I, Iid, RowBoundParams<I, Rows, AxisArgumentRows>>(object, result);
+}
+
+// BoundParams over a plug-in's traits: its interface, rows and pad-axis argument rows.
+template <class Traits>
+class TraitsBoundParams final
+    : public BoundParams<typename Traits::Params, Traits::kRows.size()> {
+  public:
+    explicit TraitsBoundParams(typename Traits::Params* params)
+        : BoundParams<typename Traits::Params, Traits::kRows.size()>(
+              params, Traits::kRows, PadAxisArgumentRowsOf<Traits>()) {}
+};
+
+template <class Traits>
+ParamsPort* QueryTraitsParams(IUnknown* object, HRESULT* result) {
+    return QueryParamsPort<typename Traits::Params, Traits::kParamsIid, TraitsBoundParams<Traits>>(
+        object, result);
 }
 
 }  // namespace corvane

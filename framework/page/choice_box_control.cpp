@@ -27,7 +27,7 @@ void ChoiceBoxControl::Show() const {
 
 bool ChoiceBoxControl::OnCommand(ParamsPort& params, int controlId, int code) {
     if (controlId != description_->controlId) return false;
-    if (code != CBN_SELCHANGE) return true;
+    if (!list_ || code != CBN_SELCHANGE) return true;
     const LRESULT item = SendMessage(list_, CB_GETCURSEL, 0, 0);
     if (item < 0 || item >= ItemCount()) return true;
     copy_ = static_cast<int>(item) + description_->firstValue;

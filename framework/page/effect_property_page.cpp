@@ -12,10 +12,23 @@ EffectPropertyPage::EffectPropertyPage(const PageDescription& description, LPUNK
     : CBasePropertyPage(L"EffectPropertyPage", outer, IDD_EFFECT_PAGE, IDS_PAGE_TITLE),
       description_(description),
       parts_(description.parts, result) {
-    for (int i = 0; i < RowCount(); ++i) {
-        const auto& rules = description_.rowEditRules;
-        rows_[i].Configure(i, description_.rows[i],
-                           i < static_cast<int>(rules.size()) ? rules[i] : RowEditRules{});
+    const int tableRows = static_cast<int>(description.rows.size());
+    const std::span<const int> shown = description.pageRows;
+    if (tableRows > kMaxRows || static_cast<int>(shown.size()) > kMaxRows) {
+        *result = E_INVALIDARG;
+        return;
+    }
+    rowCount_ = shown.empty() ? tableRows : static_cast<int>(shown.size());
+    for (int place = 0; place < rowCount_; ++place) {
+        const int row = shown.empty() ? place : shown[place];
+        if (row < 0 || row >= tableRows) {
+            *result = E_INVALIDARG;
+            rowCount_ = 0;
+            return;
+        }
+        const auto& rules = description.rowEditRules;
+        rows_[place].Configure(place, row, description.rows[row],
+                               row < static_cast<int>(rules.size()) ? rules[row] : RowEditRules{});
     }
 }
 
@@ -28,15 +41,14 @@ ParamsPort& EffectPropertyPage::Params() { return params_ ? *params_ : DetachedP
 
 void EffectPropertyPage::ReadEveryParameter() {
     ParamsPort& params = Params();
-    int axes[kMaxRows];
     for (int i = 0; i < RowCount(); ++i) {
         rows_[i].Read(params);
-        axes[i] = rows_[i].axis;
+        tableAxes_[rows_[i].TableRow()] = rows_[i].axis;
     }
     parts_.Read(params);
     faders_.Read(params);
-    params.GetPadAxes(axes);
-    for (int i = 0; i < RowCount(); ++i) rows_[i].axis = axes[i];
+    params.GetPadAxes(tableAxes_);
+    for (int i = 0; i < RowCount(); ++i) rows_[i].axis = tableAxes_[rows_[i].TableRow()];
     params.GetPadPosition(padPosition_);
 }
 
@@ -47,7 +59,7 @@ HRESULT EffectPropertyPage::OnConnect(IUnknown* object) {
     std::unique_ptr<ParamsPort> port(description_.bindParams(object, &result));
     if (!port) return result == E_OUTOFMEMORY ? E_OUTOFMEMORY : E_NOINTERFACE;
     // A port for another row count would index past one of the two row tables.
-    if (port->RowCount() != RowCount()) return E_NOINTERFACE;
+    if (port->RowCount() != static_cast<int>(description_.rows.size())) return E_NOINTERFACE;
     params_ = std::move(port);
     ReadEveryParameter();
     return S_OK;

@@ -32,7 +32,8 @@ class EffectPropertyPage : public CBasePropertyPage {
     enum class MarkerState { kNone, kDrawn, kRepaint };
 
     ParamsPort& Params();
-    int RowCount() const { return static_cast<int>(description_.rows.size()); }
+    // The rows the page shows.
+    int RowCount() const { return rowCount_; }
     void ReadEveryParameter();
 
     void OnInitDialog(HWND window);
@@ -54,6 +55,9 @@ class EffectPropertyPage : public CBasePropertyPage {
     const PageDescription& description_;
     std::unique_ptr<ParamsPort> params_;
     std::array<ParameterRow, kMaxRows> rows_;
+    int rowCount_ = 0;
+    // Every table row's pad axis as last read or sent; the shown rows' own copies are theirs.
+    PadAxis tableAxes_[kMaxRows] = {};
     OutputFaders faders_;
     PadArea pad_;
     PageParts parts_;

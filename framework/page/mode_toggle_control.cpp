@@ -32,7 +32,7 @@ void ModeToggleControl::Show() const {
 
 bool ModeToggleControl::OnCommand(ParamsPort& params, int controlId, int code) {
     if (controlId != description_->controlId) return false;
-    if (code == BN_CLICKED && (copy_ == 0 || copy_ == 1)) {
+    if (button_ && code == BN_CLICKED && (copy_ == 0 || copy_ == 1)) {
         copy_ = 1 - copy_;
         WritePart(params, description_->setter, copy_);
         Show();

@@ -83,8 +83,11 @@ struct RowEditRules {
 };
 
 struct PageDescription {
-    // 2 to kMaxRows rows from the effect's row table (param_rows.h), in block order.
+    // The effect's row table (param_rows.h): every row its parameter port has, in block order.
     std::span<const ParamRow> rows;
+    // The rows of the table the page shows (2 to kMaxRows), top to bottom; empty: every row in
+    // table order. A row left out is never read, and its pad axis passes back as last read.
+    std::span<const int> pageRows = {};
     FaderControlIds leftFader = {IDC_FADER_L, IDC_LEVEL_L, IDC_ZERO_DB_L};
     FaderControlIds rightFader = {IDC_FADER_R, IDC_LEVEL_R, IDC_ZERO_DB_R};
     int linkButton = IDC_LINK;

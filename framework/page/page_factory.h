@@ -1,5 +1,5 @@
 // The create function of a plug-in's page for its CFactoryTemplate entry:
-//   {kPageName, &kPageClsid, corvane::CreatePropertyPage<kMyPage>, nullptr, nullptr}
+//   {page name, &kPageClsid, corvane::CreatePropertyPage<kMyPage>, nullptr, nullptr}
 #pragma once
 
 #include "framework/page/page_description.h"

@@ -130,9 +130,8 @@ void EffectPropertyPage::OnRowScroll(ParameterRow& row) {
 }
 
 void EffectPropertyPage::StorePadAxes() {
-    int axes[kMaxRows];
-    for (int i = 0; i < RowCount(); ++i) axes[i] = rows_[i].axis;
-    Params().SetPadAxes(axes);
+    for (int i = 0; i < RowCount(); ++i) tableAxes_[rows_[i].TableRow()] = rows_[i].axis;
+    Params().SetPadAxes(tableAxes_);
 }
 
 void EffectPropertyPage::ShowAxisImages() {

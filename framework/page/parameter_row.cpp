@@ -9,12 +9,13 @@
 
 namespace corvane {
 
-void ParameterRow::Configure(int index, const ParamRow& description, RowEditRules rules) {
-    index_ = index;
+void ParameterRow::Configure(int place, int tableRow, const ParamRow& description,
+                             RowEditRules rules) {
+    index_ = tableRow;
     description_ = &description;
     rules_ = rules;
-    const bool templatePlace = index < static_cast<int>(std::size(kTemplateRowIds));
-    ids_ = description.ids.label != 0 || !templatePlace ? description.ids : kTemplateRowIds[index];
+    const bool templatePlace = place < static_cast<int>(std::size(kTemplateRowIds));
+    ids_ = description.ids.label != 0 || !templatePlace ? description.ids : kTemplateRowIds[place];
 }
 
 void ParameterRow::Attach(HWND dialog, int sliderMinimum) {

@@ -17,8 +17,10 @@ class ParameterRow {
   public:
     enum class Control { kNone, kAxisCycle, kLowEdit, kHighEdit, kValueEdit };
 
-    // The row at `index` of the page, as its row table describes it.
-    void Configure(int index, const ParamRow& description, RowEditRules rules);
+    // The table row `tableRow`, shown at `place` on the page (which gives it the template's
+    // control ids where its description names none), with the page's edit rules for it.
+    void Configure(int place, int tableRow, const ParamRow& description, RowEditRules rules);
+    int TableRow() const { return index_; }
     // Fetches the row's controls, writes the label and sets the trackbar's range.
     void Attach(HWND dialog, int sliderMinimum);
 

@@ -6,9 +6,6 @@
 #include "corvane/params_interface.h"
 #include "corvane/series_guid.h"
 
-// {C0B5EE76-8299-11D0-BCBB-444553540000}
-inline constexpr IID IID_IBalancerParams = corvane::SeriesGuid(0x76);
-
 struct IBalancerParams : public IUnknown {
     // Pad axis of each row: 0 none, 1 X, 2 Y. Setting them does not mark the filter dirty.
     virtual HRESULT STDMETHODCALLTYPE GetPadAxes(int* rMinusLGain, int* rPlusLGain) = 0;
@@ -21,7 +18,4 @@ struct IBalancerParams : public IUnknown {
     CORVANE_DECLARE_TEMPLATE_TAIL
 };
 
-#ifdef __CRT_UUID_DECL
-__CRT_UUID_DECL(IBalancerParams, 0xc0b5ee76, 0x8299, 0x11d0, 0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54,
-                0x00, 0x00)
-#endif
+CORVANE_SERIES_INTERFACE_ID(IBalancerParams, 0x76)

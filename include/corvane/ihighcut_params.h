@@ -1,5 +1,6 @@
 // IHighcutParams: the low-pass filter's parameter interface, the biquad shape that declares
-// GetPadAxes, GetFrequency, SetPadAxes (methods in biquad_params_shapes.h), under the highcut's own IID.
+// GetPadAxes, GetFrequency, SetPadAxes (methods in biquad_params_shapes.h), under the highcut's own
+// IID.
 #pragma once
 
 #include "corvane/biquad_params_shapes.h"
@@ -7,5 +8,4 @@
 
 using IHighcutParams = corvane::biquad::IBiquadParamsFrequencyFirst;
 
-// {C0B5EE22-8299-11D0-BCBB-444553540000}
 inline constexpr IID IID_IHighcutParams = corvane::SeriesGuid(0x22);

@@ -1,5 +1,6 @@
 // IIsolatorParams: the band-pass filter's parameter interface, the biquad shape that declares
-// GetPadAxes, SetPadAxes, GetFrequency (methods in biquad_params_shapes.h), under the isolator's own IID.
+// GetPadAxes, SetPadAxes, GetFrequency (methods in biquad_params_shapes.h), under the isolator's
+// own IID.
 #pragma once
 
 #include "corvane/biquad_params_shapes.h"
@@ -7,5 +8,4 @@
 
 using IIsolatorParams = corvane::biquad::IBiquadParamsAxesFirst;
 
-// {C0B5EE28-8299-11D0-BCBB-444553540000}
 inline constexpr IID IID_IIsolatorParams = corvane::SeriesGuid(0x28);

@@ -1,5 +1,6 @@
 // INotchParams: the band reject filter's parameter interface, the biquad shape that declares
-// GetPadAxes, GetFrequency, SetPadAxes (methods in biquad_params_shapes.h), under the notch's own IID.
+// GetPadAxes, GetFrequency, SetPadAxes (methods in biquad_params_shapes.h), under the notch's own
+// IID.
 #pragma once
 
 #include "corvane/biquad_params_shapes.h"
@@ -7,5 +8,4 @@
 
 using INotchParams = corvane::biquad::IBiquadParamsFrequencyFirst;
 
-// {C0B5EE2B-8299-11D0-BCBB-444553540000}
 inline constexpr IID IID_INotchParams = corvane::SeriesGuid(0x2b);

@@ -7,9 +7,6 @@
 #include "corvane/params_interface.h"
 #include "corvane/series_guid.h"
 
-// {C0B5EE70-8299-11D0-BCBB-444553540000}
-inline constexpr IID IID_IPanParams = corvane::SeriesGuid(0x70);
-
 struct IPanParams : public IUnknown {
     // Pad axis of each triple (0 none, 1 X, 2 Y). Setting them does not mark the filter dirty.
     virtual HRESULT STDMETHODCALLTYPE GetPadAxes(int* pan, int* volume, int* spare) = 0;
@@ -25,7 +22,5 @@ struct IPanParams : public IUnknown {
     CORVANE_DECLARE_TEMPLATE_TAIL
 };
 
-#ifdef __CRT_UUID_DECL
-__CRT_UUID_DECL(IPanParams, 0xc0b5ee70, 0x8299, 0x11d0, 0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00,
-                0x00)
-#endif
+// Member 0x70 of the series, which the mid/side matrix's interface shares.
+CORVANE_SERIES_INTERFACE_ID(IPanParams, 0x70)

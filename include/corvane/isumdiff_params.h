@@ -6,9 +6,6 @@
 #include "corvane/params_interface.h"
 #include "corvane/series_guid.h"
 
-// {C0B5EE70-8299-11D0-BCBB-444553540000}, which the pan's interface shares.
-inline constexpr IID IID_ISumDiffParams = corvane::SeriesGuid(0x70);
-
 struct ISumDiffParams : public IUnknown {
     // Pad axis of each row (0 none, 1 X, 2 Y), in row order.
     virtual HRESULT STDMETHODCALLTYPE GetPadAxes(int* centerPos, int* sideVolume,
@@ -35,7 +32,5 @@ struct ISumDiffParams : public IUnknown {
     CORVANE_DECLARE_CHANGED
 };
 
-#ifdef __CRT_UUID_DECL
-__CRT_UUID_DECL(ISumDiffParams, 0xc0b5ee70, 0x8299, 0x11d0, 0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54,
-                0x00, 0x00)
-#endif
+// Member 0x70 of the series, which the pan's interface shares.
+CORVANE_SERIES_INTERFACE_ID(ISumDiffParams, 0x70)

@@ -6,9 +6,6 @@
 #include "corvane/params_interface.h"
 #include "corvane/series_guid.h"
 
-// {C0B5EE73-8299-11D0-BCBB-444553540000}
-inline constexpr IID IID_IWidenerParams = corvane::SeriesGuid(0x73);
-
 struct IWidenerParams : public IUnknown {
     // Pad axis of each row (0 none, 1 X, 2 Y), in row order.
     virtual HRESULT STDMETHODCALLTYPE GetPadAxes(int* depth, int* delay, int* lowCut) = 0;
@@ -25,7 +22,4 @@ struct IWidenerParams : public IUnknown {
     CORVANE_DECLARE_TEMPLATE_TAIL
 };
 
-#ifdef __CRT_UUID_DECL
-__CRT_UUID_DECL(IWidenerParams, 0xc0b5ee73, 0x8299, 0x11d0, 0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54,
-                0x00, 0x00)
-#endif
+CORVANE_SERIES_INTERFACE_ID(IWidenerParams, 0x73)

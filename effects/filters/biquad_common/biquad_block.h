@@ -22,18 +22,15 @@ struct BiquadBlock {
 };
 
 inline constexpr BlockLayout kBiquadLayout = TripleBlockLayout(3);
-static_assert(sizeof(BiquadBlock) == 64 && kBiquadLayout.size == 64);
 static_assert(offsetof(BiquadBlock, smoothing) == kBiquadLayout.low[kSmoothingRow]);
-static_assert(offsetof(BiquadBlock, padAxes) == kBiquadLayout.axis[0]);
-static_assert(offsetof(BiquadBlock, outputLevelL) == kBiquadLayout.levelL);
-static_assert(offsetof(BiquadBlock, padY) == kBiquadLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(BiquadBlock, kBiquadLayout, 64);
 
-// A block as the defaults and every factory preset have it: levels 0 dB, marker at (200, 120).
+// A factory preset's block (param_block.h's FactoryBlock), row by row.
 constexpr BiquadBlock FactoryBlock(ParamTriple frequency, ParamTriple qFactor,
                                    ParamTriple smoothing, PadAxis frequencyAxis = 0,
                                    PadAxis qFactorAxis = 0, PadAxis smoothingAxis = 0) {
-    return {frequency, qFactor, smoothing, {frequencyAxis, qFactorAxis, smoothingAxis},
-            0.0f,      0.0f,    200,       120};
+    return corvane::FactoryBlock<BiquadBlock>({frequency, qFactor, smoothing},
+                                              {frequencyAxis, qFactorAxis, smoothingAxis});
 }
 
 }  // namespace corvane::biquad

@@ -16,12 +16,6 @@ class BiquadFilter final : public EffectFilter<Traits> {
   public:
     BiquadFilter(LPUNKNOWN outer, HRESULT* result) : Base(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* frequency, int* qFactor, int* smoothing) override {
-        return this->GetPadAxesImpl({frequency, qFactor, smoothing});
-    }
-    STDMETHODIMP SetPadAxes(int frequency, int qFactor, int smoothing) override {
-        return this->SetPadAxesImpl({frequency, qFactor, smoothing});
-    }
     CORVANE_IMPLEMENT_ROW(Frequency, kFrequencyRow)
     CORVANE_IMPLEMENT_ROW(QFactor, kQFactorRow)
     CORVANE_IMPLEMENT_ROW(Smoothing, kSmoothingRow)

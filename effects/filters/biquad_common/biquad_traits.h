@@ -2,7 +2,7 @@
 // rows, and the filter-mapper record. A plug-in's identity supplies the rest:
 //   Params, kParamsIid           its interface shape and IID
 //   kFilterClsid, kPageClsid     its CLSIDs
-//   kFilterName, kPageName       its registered names
+//   kFilterName                  its registered name (the page's adds " Property Page")
 //   kDefaults, kPresets          its default block and factory presets
 //   kPadAxesMarkDirty            whether SetPadAxes marks it dirty
 //   Dsp                          its BiquadEffectDsp, which starts from the default block

@@ -11,13 +11,10 @@ struct HighcutIdentity {
     using Dsp = corvane::highcut::HighcutDsp;
 
     static constexpr const IID& kParamsIid = IID_IHighcutParams;
-    // {C0B5EE20-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x20);
-    // {C0B5EE21-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x21);
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  highcut";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  highcut Property Page";
 
     static constexpr const corvane::biquad::BiquadBlock& kDefaults = kHighcutDefaults;
     static inline const corvane::PresetTable<corvane::biquad::BiquadBlock>& kPresets =

@@ -11,13 +11,10 @@ struct IsolatorIdentity {
     using Dsp = corvane::isolator::IsolatorDsp;
 
     static constexpr const IID& kParamsIid = IID_IIsolatorParams;
-    // {C0B5EE26-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x26);
-    // {C0B5EE27-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x27);
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  isolator";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  isolator Property Page";
 
     static constexpr const corvane::biquad::BiquadBlock& kDefaults = kIsolatorDefaults;
     static inline const corvane::PresetTable<corvane::biquad::BiquadBlock>& kPresets =

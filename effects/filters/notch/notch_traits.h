@@ -11,13 +11,10 @@ struct NotchIdentity {
     using Dsp = corvane::notch::NotchDsp;
 
     static constexpr const IID& kParamsIid = IID_INotchParams;
-    // {C0B5EE29-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x29);
-    // {C0B5EE2A-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x2a);
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Band Reject";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  Band Reject Property Page";
 
     static constexpr const corvane::biquad::BiquadBlock& kDefaults = kNotchDefaults;
     static inline const corvane::PresetTable<corvane::biquad::BiquadBlock>& kPresets =

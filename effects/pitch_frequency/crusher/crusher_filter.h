@@ -9,12 +9,6 @@ class CrusherFilter final : public corvane::EffectFilter<CrusherTraits> {
   public:
     CrusherFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* bitDepth, int* rate) override {
-        return GetPadAxesImpl({bitDepth, rate});
-    }
-    STDMETHODIMP SetPadAxes(int bitDepth, int rate) override {
-        return SetPadAxesImpl({bitDepth, rate});
-    }
     CORVANE_IMPLEMENT_ROW(BitDepth, 0)
     CORVANE_IMPLEMENT_ROW(Rate, 1)
 };

@@ -28,4 +28,12 @@ struct FreqslideTraits {
     static constexpr const FreqslideBlock& kDefaults = kFreqslideDefaults;
     static inline const corvane::PresetTable<FreqslideBlock>& kPresets = kFreqslidePresets;
     static constexpr bool kPadAxesMarkDirty = true;
+
+    // The Hz rows keep v + 1e-19 (a 0 becomes 1e-19), Feedback v; the processing's setter,
+    // given v, adds the same offset to its target.
+    static float StoredValue(int row, float value) {
+        return row == kFeedbackRow ? value
+                                   : corvane::freqslide::FreqslideControls::WithOffset(value);
+    }
+    static constexpr int kFeedbackRow = 2;
 };

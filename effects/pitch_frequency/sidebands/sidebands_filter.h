@@ -10,12 +10,6 @@ class SidebandsFilter final : public corvane::EffectFilter<SidebandsTraits> {
   public:
     SidebandsFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* frequency, int* mix, int* lfoDepth, int* lfoRate) override {
-        return GetPadAxesImpl({frequency, mix, lfoRate, lfoDepth});
-    }
-    STDMETHODIMP SetPadAxes(int frequency, int mix, int lfoDepth, int lfoRate) override {
-        return SetPadAxesImpl({frequency, mix, lfoRate, lfoDepth});
-    }
     CORVANE_IMPLEMENT_ROW(Frequency, 0)
     CORVANE_IMPLEMENT_ROW(Mix, 1)
     CORVANE_IMPLEMENT_ROW_SETTERS(LFORate, 2)

@@ -10,12 +10,6 @@ class TransposerFilter final : public corvane::EffectFilter<TransposerTraits> {
   public:
     TransposerFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* pitch, int* grain, int* xfade, int* feedback, int* mix) override {
-        return GetPadAxesImpl({pitch, grain, xfade, feedback, mix});
-    }
-    STDMETHODIMP SetPadAxes(int pitch, int grain, int xfade, int feedback, int mix) override {
-        return SetPadAxesImpl({pitch, grain, xfade, feedback, mix});
-    }
     CORVANE_IMPLEMENT_ROW(Pitch, 0)
     CORVANE_IMPLEMENT_ROW(Grain, 1)
     CORVANE_IMPLEMENT_ROW(XFade, 2)

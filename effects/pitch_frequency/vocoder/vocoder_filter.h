@@ -9,12 +9,6 @@ class VocoderFilter final : public corvane::EffectFilter<VocoderTraits> {
   public:
     VocoderFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* modulator, int* articulation, int* mix) override {
-        return GetPadAxesImpl({modulator, articulation, mix});
-    }
-    STDMETHODIMP SetPadAxes(int modulator, int articulation, int mix) override {
-        return SetPadAxesImpl({modulator, articulation, mix});
-    }
     CORVANE_IMPLEMENT_ROW(Modulator, 0)
     CORVANE_IMPLEMENT_ROW(Articulation, 1)
     CORVANE_IMPLEMENT_ROW(Mix, 2)

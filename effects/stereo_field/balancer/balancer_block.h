@@ -18,10 +18,7 @@ struct BalancerBlock {
 };
 
 inline constexpr corvane::BlockLayout kBalancerLayout = corvane::TripleBlockLayout(2);
-static_assert(sizeof(BalancerBlock) == 48 && kBalancerLayout.size == 48);
-static_assert(offsetof(BalancerBlock, padAxes) == kBalancerLayout.axis[0]);
-static_assert(offsetof(BalancerBlock, outputLevelL) == kBalancerLayout.levelL);
-static_assert(offsetof(BalancerBlock, padY) == kBalancerLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(BalancerBlock, kBalancerLayout, 48);
 
 inline constexpr BalancerBlock kBalancerDefaults =
     corvane::DefaultBlock<BalancerBlock>(kBalancerRowTable);

@@ -11,12 +11,6 @@ class BalancerFilter final : public corvane::EffectFilter<BalancerTraits> {
   public:
     BalancerFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* rMinusLGain, int* rPlusLGain) override {
-        return GetPadAxesImpl({rMinusLGain, rPlusLGain});
-    }
-    STDMETHODIMP SetPadAxes(int rMinusLGain, int rPlusLGain) override {
-        return SetPadAxesImpl({rMinusLGain, rPlusLGain});
-    }
     CORVANE_IMPLEMENT_ROW(RMinusLGain, 0)
     CORVANE_IMPLEMENT_ROW(RPlusLGain, 1)
 };

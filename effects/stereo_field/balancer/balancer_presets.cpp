@@ -3,7 +3,7 @@
 namespace {
 
 constexpr BalancerBlock PadDriven(corvane::ParamTriple right, corvane::ParamTriple left) {
-    return {right, left, {1, 2}, 0.0f, 0.0f, 200, 120};
+    return corvane::FactoryBlock<BalancerBlock>({right, left}, {1, 2});
 }
 
 const corvane::PresetRecord<BalancerBlock> kRecords[] = {

@@ -5,25 +5,18 @@
 #include "balancer_dsp.h"
 #include "balancer_params.h"
 #include "balancer_presets.h"
+#include "framework/effect_tables.h"
 #include "framework/plugin_module.h"
 
-struct BalancerTraits {
+struct BalancerTraits : corvane::EffectTables<BalancerBlock, kBalancerLayout, kBalancerRows,
+                                              kBalancerDefaults, kBalancerPresets> {
     using Params = IBalancerParams;
-    using Block = BalancerBlock;
     using Dsp = corvane::balancer::BalancerDsp;
 
-    // {C0B5EE74-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x74);
-    // {C0B5EE75-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x75);
     static constexpr const IID& kParamsIid = IID_IBalancerParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Stereo Dynamics";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  Stereo Dynamics Property Page";
-
-    static constexpr corvane::BlockLayout kLayout = kBalancerLayout;
-    static constexpr const auto& kRows = kBalancerRows;
-    static constexpr const BalancerBlock& kDefaults = kBalancerDefaults;
-    static inline const corvane::PresetTable<BalancerBlock>& kPresets = kBalancerPresets;
     static constexpr bool kPadAxesMarkDirty = false;
 };

@@ -17,10 +17,7 @@ struct BroadenerBlock {
 };
 
 inline constexpr corvane::BlockLayout kBroadenerLayout = corvane::TripleBlockLayout(2);
-static_assert(sizeof(BroadenerBlock) == 48 && kBroadenerLayout.size == 48);
-static_assert(offsetof(BroadenerBlock, padAxes) == kBroadenerLayout.axis[0]);
-static_assert(offsetof(BroadenerBlock, outputLevelL) == kBroadenerLayout.levelL);
-static_assert(offsetof(BroadenerBlock, padY) == kBroadenerLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(BroadenerBlock, kBroadenerLayout, 48);
 
 inline constexpr BroadenerBlock kBroadenerDefaults =
     corvane::DefaultBlock<BroadenerBlock>(kBroadenerRowTable);

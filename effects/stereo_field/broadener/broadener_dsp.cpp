@@ -52,7 +52,7 @@ void BroadenerDsp::BeginBuffer() noexcept { state_.highPass.target = controls_.h
 void BroadenerDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                            double gainR) noexcept {
     dsp::WalkBuffer(state_, BroadenerKernel(state_, controls_), data, length, layout, gainL, gainR);
-    state_.highPass.ClearNonFiniteHistory();
+    state_.highPass.SettleHistory();
 }
 
 }  // namespace corvane::broadener

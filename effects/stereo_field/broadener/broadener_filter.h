@@ -11,12 +11,6 @@ class BroadenerFilter final : public corvane::EffectFilter<BroadenerTraits> {
   public:
     BroadenerFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* sLevel, int* lowCut) override {
-        return GetPadAxesImpl({sLevel, lowCut});
-    }
-    STDMETHODIMP SetPadAxes(int sLevel, int lowCut) override {
-        return SetPadAxesImpl({sLevel, lowCut});
-    }
     CORVANE_IMPLEMENT_ROW(SLevel, 0)
     CORVANE_IMPLEMENT_ROW(LowCut, 1)
 };

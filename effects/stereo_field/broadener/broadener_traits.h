@@ -5,25 +5,18 @@
 #include "broadener_dsp.h"
 #include "broadener_params.h"
 #include "broadener_presets.h"
+#include "framework/effect_tables.h"
 #include "framework/plugin_module.h"
 
-struct BroadenerTraits {
+struct BroadenerTraits : corvane::EffectTables<BroadenerBlock, kBroadenerLayout, kBroadenerRows,
+                                               kBroadenerDefaults, kBroadenerPresets> {
     using Params = IBroadenerParams;
-    using Block = BroadenerBlock;
     using Dsp = corvane::broadener::BroadenerDsp;
 
-    // {C0B5EE80-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x80);
-    // {C0B5EE81-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x81);
     static constexpr const IID& kParamsIid = IID_IBroadenerParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  More Stereo";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  More Stereo Property Page";
-
-    static constexpr corvane::BlockLayout kLayout = kBroadenerLayout;
-    static constexpr const auto& kRows = kBroadenerRows;
-    static constexpr const BroadenerBlock& kDefaults = kBroadenerDefaults;
-    static inline const corvane::PresetTable<BroadenerBlock>& kPresets = kBroadenerPresets;
     static constexpr bool kPadAxesMarkDirty = false;
 };

@@ -20,10 +20,7 @@ struct PanBlock {
 };
 
 inline constexpr corvane::BlockLayout kPanLayout = corvane::TripleBlockLayout(3);
-static_assert(sizeof(PanBlock) == 64 && kPanLayout.size == 64);
-static_assert(offsetof(PanBlock, padAxes) == kPanLayout.axis[0]);
-static_assert(offsetof(PanBlock, outputLevelL) == kPanLayout.levelL);
-static_assert(offsetof(PanBlock, padY) == kPanLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(PanBlock, kPanLayout, 64);
 
 // The spare triple starts where every preset holds it.
 inline constexpr corvane::ParamTriple kPanSpare = kPanRowTable[2].defaults;

@@ -11,12 +11,6 @@ class PanFilter final : public corvane::EffectFilter<PanTraits> {
   public:
     PanFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* pan, int* volume, int* spare) override {
-        return GetPadAxesImpl({pan, volume, spare});
-    }
-    STDMETHODIMP SetPadAxes(int pan, int volume, int spare) override {
-        return SetPadAxesImpl({pan, volume, spare});
-    }
     CORVANE_IMPLEMENT_ROW(Pan, 0)
     CORVANE_IMPLEMENT_ROW(Volume, 1)
 

@@ -5,7 +5,7 @@ namespace {
 constexpr corvane::ParamTriple kVolume = {-36.0f, 0.0f, 0.0f};
 
 constexpr PanBlock PadDriven(corvane::ParamTriple pan) {
-    return {pan, kVolume, kPanSpare, {1, 2, 0}, 0.0f, 0.0f, 200, 120};
+    return corvane::FactoryBlock<PanBlock>({pan, kVolume, kPanSpare}, {1, 2, 0});
 }
 
 const corvane::PresetRecord<PanBlock> kRecords[] = {

@@ -11,5 +11,5 @@
     ROW(X, Spare, "", "", "", (0.0f, 0.0f), (0.0f, 30.0f, 100.0f))
 
 inline constexpr auto kPanRowTable = CORVANE_PARAM_ROWS(CORVANE_PAN_ROWS);
-// The rows the page shows.
-inline constexpr int kPanPageRows = 2;
+// The rows the page shows: Pan and Volume.
+inline constexpr int kPanPageRows[] = {0, 1};

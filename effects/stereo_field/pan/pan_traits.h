@@ -2,31 +2,24 @@
 #pragma once
 
 #include "dsp/level_gain_table.h"
+#include "framework/effect_tables.h"
 #include "framework/plugin_module.h"
 #include "pan_block.h"
 #include "pan_dsp.h"
 #include "pan_params.h"
 #include "pan_presets.h"
 
-struct PanTraits {
+struct PanTraits
+    : corvane::EffectTables<PanBlock, kPanLayout, kPanRows, kPanDefaults, kPanPresets> {
     using Params = IPanParams;
-    using Block = PanBlock;
     using Dsp = corvane::pan::PanDsp;
     // The pan's levels move in 1/3-dB steps.
     using LevelTable = corvane::dsp::FineLevelGainTable;
 
-    // {C0B5EE68-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x68);
-    // {C0B5EE69-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x69);
     static constexpr const IID& kParamsIid = IID_IPanParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Pan";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  Pan Property Page";
-
-    static constexpr corvane::BlockLayout kLayout = kPanLayout;
-    static constexpr const auto& kRows = kPanRows;
-    static constexpr const PanBlock& kDefaults = kPanDefaults;
-    static inline const corvane::PresetTable<PanBlock>& kPresets = kPanPresets;
     static constexpr bool kPadAxesMarkDirty = false;
 };

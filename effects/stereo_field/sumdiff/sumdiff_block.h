@@ -22,11 +22,8 @@ struct SumDiffBlock {
 };
 
 inline constexpr corvane::BlockLayout kSumDiffLayout = corvane::TripleBlockLayout(3, 2);
-static_assert(sizeof(SumDiffBlock) == 72 && kSumDiffLayout.size == 72);
-static_assert(offsetof(SumDiffBlock, padAxes) == kSumDiffLayout.axis[0]);
 static_assert(offsetof(SumDiffBlock, inputSwap) == 48 && offsetof(SumDiffBlock, outputSwap) == 52);
-static_assert(offsetof(SumDiffBlock, outputLevelL) == kSumDiffLayout.levelL);
-static_assert(offsetof(SumDiffBlock, padY) == kSumDiffLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(SumDiffBlock, kSumDiffLayout, 72);
 
 inline constexpr SumDiffBlock kSumDiffDefaults =
     corvane::DefaultBlock<SumDiffBlock>(kSumDiffRowTable);

@@ -13,12 +13,6 @@ class SumDiffFilter final : public corvane::EffectFilter<SumDiffTraits> {
   public:
     SumDiffFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* centerPos, int* sideVolume, int* smoothing) override {
-        return GetPadAxesImpl({centerPos, sideVolume, smoothing});
-    }
-    STDMETHODIMP SetPadAxes(int centerPos, int sideVolume, int smoothing) override {
-        return SetPadAxesImpl({centerPos, sideVolume, smoothing});
-    }
     CORVANE_IMPLEMENT_ROW(CenterPos, 0)
     CORVANE_IMPLEMENT_ROW(SideVolume, 1)
     CORVANE_IMPLEMENT_ROW(Smoothing, 2)

@@ -19,10 +19,7 @@ struct WidenerBlock {
 };
 
 inline constexpr corvane::BlockLayout kWidenerLayout = corvane::TripleBlockLayout(3);
-static_assert(sizeof(WidenerBlock) == 64 && kWidenerLayout.size == 64);
-static_assert(offsetof(WidenerBlock, padAxes) == kWidenerLayout.axis[0]);
-static_assert(offsetof(WidenerBlock, outputLevelL) == kWidenerLayout.levelL);
-static_assert(offsetof(WidenerBlock, padY) == kWidenerLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(WidenerBlock, kWidenerLayout, 64);
 
 inline constexpr WidenerBlock kWidenerDefaults =
     corvane::DefaultBlock<WidenerBlock>(kWidenerRowTable);

@@ -11,12 +11,6 @@ class WidenerFilter final : public corvane::EffectFilter<WidenerTraits> {
   public:
     WidenerFilter(LPUNKNOWN outer, HRESULT* result) : EffectFilter(outer, result) {}
 
-    STDMETHODIMP GetPadAxes(int* depth, int* delay, int* lowCut) override {
-        return GetPadAxesImpl({depth, delay, lowCut});
-    }
-    STDMETHODIMP SetPadAxes(int depth, int delay, int lowCut) override {
-        return SetPadAxesImpl({depth, delay, lowCut});
-    }
     CORVANE_IMPLEMENT_ROW(Depth, 0)
     CORVANE_IMPLEMENT_ROW(Delay, 1)
     CORVANE_IMPLEMENT_ROW(LowCut, 2)

@@ -1,29 +1,22 @@
 // The quasi-stereo widener's identity and tables, as the framework's EffectFilter takes them.
 #pragma once
 
+#include "framework/effect_tables.h"
 #include "framework/plugin_module.h"
 #include "widener_block.h"
 #include "widener_dsp.h"
 #include "widener_params.h"
 #include "widener_presets.h"
 
-struct WidenerTraits {
+struct WidenerTraits : corvane::EffectTables<WidenerBlock, kWidenerLayout, kWidenerRows,
+                                             kWidenerDefaults, kWidenerPresets> {
     using Params = IWidenerParams;
-    using Block = WidenerBlock;
     using Dsp = corvane::widener::WidenerDsp;
 
-    // {C0B5EE71-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kFilterClsid = corvane::SeriesGuid(0x71);
-    // {C0B5EE72-8299-11D0-BCBB-444553540000}
     static constexpr CLSID kPageClsid = corvane::SeriesGuid(0x72);
     static constexpr const IID& kParamsIid = IID_IWidenerParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Quasi-Stereo";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  Quasi-Stereo Property Page";
-
-    static constexpr corvane::BlockLayout kLayout = kWidenerLayout;
-    static constexpr const auto& kRows = kWidenerRows;
-    static constexpr const WidenerBlock& kDefaults = kWidenerDefaults;
-    static inline const corvane::PresetTable<WidenerBlock>& kPresets = kWidenerPresets;
     static constexpr bool kPadAxesMarkDirty = false;
 };

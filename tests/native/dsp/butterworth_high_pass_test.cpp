@@ -45,13 +45,15 @@ TEST(ButterworthHighPass, GlideMovesTheDesignAndRebuildsTheCoefficientsFromIt) {
     EXPECT_EQ(h.b2, -h.smoothed.beta);
 }
 
-TEST(ButterworthHighPass, OnlyANonFiniteHistoryIsCleared) {
+// Settling after a buffer clears a non-finite history, zeroes values decayed below 1e-30 and
+// leaves ordinary values alone.
+TEST(ButterworthHighPass, SettlingClearsNonFiniteAndDecayedHistory) {
     for (const float bad :
          {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         ButterworthHighPass h = ResetAt(600.0f);
         h.Step(0.25f);
         h.Step(bad);
-        h.ClearNonFiniteHistory();
+        h.SettleHistory();
         EXPECT_EQ(h.x1, 0.0f) << bad;
         EXPECT_EQ(h.y1, 0.0f) << bad;
         EXPECT_TRUE(std::isfinite(h.Step(0.25f))) << bad;
@@ -59,9 +61,18 @@ TEST(ButterworthHighPass, OnlyANonFiniteHistoryIsCleared) {
     ButterworthHighPass h = ResetAt(600.0f);
     h.Step(0.25f);
     const float y1 = h.y1;
-    h.ClearNonFiniteHistory();
+    h.SettleHistory();
     EXPECT_EQ(h.x1, 0.25f);
     EXPECT_EQ(h.y1, y1);
+
+    h.x2 = 1e-31f;
+    h.y2 = -std::numeric_limits<float>::denorm_min();
+    h.ClearNonFiniteHistory();
+    EXPECT_EQ(h.x2, 1e-31f);
+    h.SettleHistory();
+    EXPECT_EQ(h.x2, 0.0f);
+    EXPECT_EQ(h.y2, 0.0f);
+    EXPECT_EQ(h.x1, 0.25f);
 }
 
 }  // namespace

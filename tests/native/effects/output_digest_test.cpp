@@ -22,6 +22,7 @@
 #include "balancer_dsp.h"
 #include "balancer_presets.h"
 #include "broadener_dsp.h"
+#include "block_values.h"
 #include "broadener_presets.h"
 #include "crusher_dsp.h"
 #include "crusher_presets.h"
@@ -105,21 +106,9 @@ struct DigestCase {
     const BlockLayout& layout;
     PresetTable<Block> presets;
 
-    // A block applied as a preset or a saved stream applies it: the row values in order, then
-    // the effect's own words (which follow the pad axes); returns the two level gains.
+    // A block applied as a preset or a saved stream applies it; returns the two level gains.
     void Apply(Dsp& dsp, const Block& block, double gains[2]) const {
-        for (int row = 0; row < layout.rows; ++row) {
-            if (const auto setter = Dsp::kRowSetters[row]) {
-                (dsp.controls().*setter)(FieldAt<float>(&block, layout.value[row]));
-            }
-        }
-        if constexpr (requires { Dsp::kWordSetters; }) {
-            const std::size_t firstWord = layout.axis[0] + 4 * layout.rows;
-            for (std::size_t i = 0; i < Dsp::kWordSetters.size(); ++i) {
-                (dsp.controls().*
-                 Dsp::kWordSetters[i])(FieldAt<std::int32_t>(&block, firstWord + 4 * i));
-            }
-        }
+        test::ApplyBlockValues(dsp, layout, &block);
         const LevelTable levels;
         gains[0] = levels.Gain(FieldAt<float>(&block, layout.levelL));
         gains[1] = levels.Gain(FieldAt<float>(&block, layout.levelR));

@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dsp/level_gain_table.h"
 #include "graph_runner.h"
-#include "plugin_state.h"
 #include "wav_fixture.h"
 
 // `frames` interleaved frames of `wave`(frame, channel), a value in [-1, 1], as 16-bit or float.
@@ -64,14 +62,12 @@ std::vector<Sample> RunThroughGraph(IBaseFilter* filter, const WavFormat& format
 
 // Expects the run of `input` through `filter` to keep `format` and to give exactly what
 // `processNatively`(samples) makes of `input`; it is called after the run, so it may read the
-// filter as the run left it. What came out goes to `output` when it is given.
+// filter as the run left it.
 template <class Sample, class ProcessNatively>
 void ExpectGraphOutputMatches(IBaseFilter* filter, const WavFormat& format,
-                              const std::vector<Sample>& input, ProcessNatively processNatively,
-                              std::vector<Sample>* output = nullptr) {
+                              const std::vector<Sample>& input, ProcessNatively processNatively) {
     WavFormat written;
     const std::vector<Sample> out = RunThroughGraph(filter, format, input, &written);
-    if (output) *output = out;
     EXPECT_EQ(format.channels, written.channels);
     EXPECT_EQ(format.sample_rate, written.sample_rate);
     EXPECT_EQ(format.kind, written.kind);
@@ -79,28 +75,4 @@ void ExpectGraphOutputMatches(IBaseFilter* filter, const WavFormat& format,
     processNatively(expected);
     ASSERT_EQ(expected.size(), out.size());
     EXPECT_TRUE(expected == out);
-}
-
-// Runs `dsp` over all of `samples` in place, at the output levels in `block`.
-template <class Dsp, class Sample, class Block>
-void ProcessAtBlockLevels(Dsp& dsp, std::vector<Sample>& samples, uint16_t channels,
-                          const Block& block) {
-    const corvane::dsp::LevelGainTable levels;
-    dsp.Process(samples.data(), static_cast<long>(samples.size() * sizeof(Sample)),
-                {channels, static_cast<int>(sizeof(Sample))}, levels.Gain(block.outputLevelL),
-                levels.Gain(block.outputLevelR));
-}
-
-// The same after the effect fixture `test` has applied `preset` and turned the left output down
-// by 3 dB; `processNatively`(samples, block) gets the block the filter reports after the run.
-template <class Test, class Sample, class ProcessNatively>
-void ExpectRunAfterPresetMatches(Test& test, const wchar_t* preset, const WavFormat& format,
-                                 const std::vector<Sample>& input, ProcessNatively processNatively,
-                                 std::vector<Sample>* output = nullptr) {
-    std::string error;
-    ASSERT_EQ(S_OK, ApplyPreset(test.filter.Get(), preset, &error)) << error;
-    test.params->SetOutputLevelL(-3.0f);
-    ExpectGraphOutputMatches(
-        test.filter.Get(), format, input,
-        [&](std::vector<Sample>& samples) { processNatively(samples, test.ReadBlock()); }, output);
 }

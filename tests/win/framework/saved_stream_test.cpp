@@ -1,124 +1,123 @@
-// The saved stream: its exact bytes, round trips, and refusals that leave the filter unchanged.
-#include "broadener_fixture.h"
+// The saved stream: the exact bytes of the defaults, a round trip of every word, and refusals of
+// truncated, foreign and random streams that leave the filter as it was.
+#include <cstring>
+
+#include "every_plugin_fixture.h"
+#include "plugin_state.h"
+#include "wav_fixture.h"
 
 namespace {
 
-std::vector<BYTE> ExpectedDefaultStream() {
-    std::vector<BYTE> bytes;
-    for (char c : std::string("00000000000 ")) {
-        bytes.push_back(static_cast<BYTE>(c));
-        bytes.push_back(0);
+class SavedStreamTest : public EveryPluginTest {
+  public:
+    // Expects every stream in `streams` to be refused, the filter keeping its block, its
+    // cleared changed flag and its clean state.
+    template <class Streams>
+    void ExpectRefusedAndNothingChanged(const Streams& streams) {
+        ASSERT_NO_FATAL_FAILURE(LoadClean(ScrambledBlock()));
+        const Bytes before = SavedBlock();
+        for (const auto& [name, bytes] : streams) {
+            EXPECT_TRUE(FAILED(LoadStream(filter.Get(), bytes))) << name;
+            EXPECT_EQ(before, SavedBlock()) << name;
+            EXPECT_EQ(0, Changed()) << name;
+            EXPECT_FALSE(IsDirty()) << name;
+        }
     }
-    const BYTE header[] = {88,   0,    0,    0,    0x82, 0xEE, 0xB5, 0xC0, 0x99, 0x82,
-                           0xD0, 0x11, 0xBC, 0xBB, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00};
-    bytes.insert(bytes.end(), header, header + sizeof(header));
-    const BYTE* block = reinterpret_cast<const BYTE*>(&kBroadenerDefaults);
-    bytes.insert(bytes.end(), block, block + sizeof(kBroadenerDefaults));
-    return bytes;
-}
+};
+CORVANE_FOR_EVERY_PLUGIN(SavedStreamTest);
 
-TEST_F(BroadenerTest, SavingTheDefaultsGivesTheExactStream) {
-    EXPECT_EQ(ExpectedDefaultStream(), SavedStream(persist.Get(), TRUE));
+TEST_P(SavedStreamTest, StartsWithTheDefaultsAndSavesThemAsTheExactStream) {
+    EXPECT_FALSE(IsDirty());
+    EXPECT_EQ(entry().initialChanged, Changed());
+    const Bytes expected = StreamFor(entry(), DefaultBlock());
+    EXPECT_EQ(expected, SavedStream(persist.Get(), TRUE));
     ULARGE_INTEGER size{};
     EXPECT_EQ(S_OK, persist->GetSizeMax(&size));
-    EXPECT_EQ(92u, size.QuadPart);
+    EXPECT_EQ(expected.size(), size.QuadPart);
 }
 
-TEST_F(BroadenerTest, LoadRestoresTheParametersAndRaisesChanged) {
-    params->SetSLevel(2.0f);
-    params->SetLowCut(150.0f);
-    params->SetPadAxes(1, 2);
-    params->SetOutputLevelR(-6.0f);
-    params->SetPadPosition(50, 60);
-    const BroadenerBlock saved = ReadBlock();
-    const std::vector<BYTE> bytes = SavedStream(persist.Get(), TRUE);
+TEST_P(SavedStreamTest, EveryWordRoundTripsAndALoadRaisesChangedAndDirty) {
+    const Bytes scrambled = ScrambledBlock();
+    ASSERT_EQ(S_OK, LoadStream(filter.Get(), StreamFor(entry(), scrambled)));
+    EXPECT_EQ(scrambled, SavedBlock());
+    EXPECT_EQ(1, Changed());
+    EXPECT_TRUE(IsDirty());
 
-    ComPtr<IPersistStream> fresh;
-    ASSERT_EQ(S_OK, CoCreateInstance(BroadenerTraits::kFilterClsid, nullptr, CLSCTX_INPROC_SERVER,
-                                     IID_IPersistStream, &fresh));
-    ASSERT_EQ(S_OK, fresh->Load(StreamOver(bytes).Get()));
-    persist = fresh;
-    ASSERT_EQ(S_OK, fresh.As(&params));
-    EXPECT_TRUE(SameBytes(saved, ReadBlock()));
-    int changed = 0;
-    params->GetChanged(&changed);
-    EXPECT_EQ(1, changed);
-    EXPECT_EQ(S_OK, persist->IsDirty());
-    EXPECT_EQ(bytes, SavedStream(persist.Get(), TRUE));
+    const ComPtr<IBaseFilter> fresh = NewFilter();
+    ASSERT_EQ(S_OK, LoadStream(fresh.Get(), SavedStream(filter.Get())));
+    EXPECT_EQ(scrambled, SavedBlock(fresh.Get()));
 }
 
-TEST_F(BroadenerTest, ForeignOrDamagedStreamsAreRefusedAndChangeNothing) {
-    const std::vector<BYTE> good = ExpectedDefaultStream();
-    auto withCheckValue = [&](BYTE value) {
-        std::vector<BYTE> bytes = good;
-        bytes[24] = value;
-        return bytes;
-    };
-    auto withIidByte = [&](BYTE value) {
-        std::vector<BYTE> bytes = good;
-        bytes[28] = value;
-        return bytes;
-    };
-    auto longerBlock = [&] {  // the same IID with a block 16 bytes longer
-        std::vector<BYTE> bytes = withCheckValue(88 + 16);
-        bytes.insert(bytes.end(), 16, 0);
-        return bytes;
-    };
-    auto cutAt = [&](size_t length) {
-        return std::vector<BYTE>(good.begin(), good.begin() + length);
-    };
-    const std::pair<const char*, std::vector<BYTE>> cases[] = {
-        {"check value is the remaining length", withCheckValue(68)},
-        {"another effect's IID", withIidByte(0x80)},
-        {"same IID, other block size", longerBlock()},
-        {"empty", {}},
-        {"inside the prefix", cutAt(7)},
-        {"after the prefix", cutAt(24)},
-        {"inside the header", cutAt(30)},
-        {"after the header", cutAt(44)},
-        {"inside the block", cutAt(91)},
-    };
-    params->SetSLevel(2.5f);
-    params->SetChanged(0);
-    const BroadenerBlock before = ReadBlock();
-    for (const auto& [name, bytes] : cases) {
-        const HRESULT hr = persist->Load(StreamOver(bytes).Get());
-        EXPECT_TRUE(FAILED(hr)) << name;
-        EXPECT_TRUE(SameBytes(before, ReadBlock())) << name;
-        int changed = -1;
-        params->GetChanged(&changed);
-        EXPECT_EQ(0, changed) << name;
+TEST_P(SavedStreamTest, AStateFileRoundTripsThroughTheHostsCommands) {
+    ASSERT_NO_FATAL_FAILURE(LoadClean(ScrambledBlock()));
+    const std::wstring path =
+        TempWavPath((L"corvane-state-" + std::to_wstring(GetCurrentProcessId()) + L".bin").c_str());
+    std::string error;
+    ASSERT_EQ(S_OK, SaveStateFile(filter.Get(), path, &error)) << error;
+    const ComPtr<IBaseFilter> fresh = NewFilter();
+    ASSERT_EQ(S_OK, LoadStateFile(fresh.Get(), path, &error)) << error;
+    EXPECT_EQ(ScrambledBlock(), SavedBlock(fresh.Get()));
+    DeleteFileW(path.c_str());
+}
+
+TEST_P(SavedStreamTest, TruncatedStreamsAreRefusedAndChangeNothing) {
+    const Bytes whole = StreamFor(entry(), DefaultBlock());
+    std::vector<std::pair<std::string, Bytes>> cases;
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        cases.push_back({"cut at " + std::to_string(length),
+                         Bytes(whole.begin(), whole.begin() + static_cast<long>(length))});
     }
-    EXPECT_EQ(E_FAIL, persist->Load(StreamOver(withCheckValue(68)).Get()));
-    EXPECT_EQ(E_FAIL, persist->Load(StreamOver(withIidByte(0x80)).Get()));
-    EXPECT_EQ(E_FAIL, persist->Load(StreamOver(cutAt(91)).Get()));
+    ExpectRefusedAndNothingChanged(cases);
 }
 
-}  // namespace
-
-namespace {
+TEST_P(SavedStreamTest, ForeignStreamsAreRefusedAndChangeNothing) {
+    const Bytes good = StreamFor(entry(), DefaultBlock());
+    const std::int32_t blockSize = static_cast<std::int32_t>(entry().layout.size);
+    auto withCheckValue = [&](std::int32_t value) {
+        Bytes bytes = good;
+        std::memcpy(&bytes[kVersionPrefixBytes], &value, sizeof(value));
+        return bytes;
+    };
+    Bytes otherIid = good;
+    otherIid[kVersionPrefixBytes + 4] ^= 0x80;
+    std::vector<std::pair<std::string, Bytes>> cases = {
+        {"check value is the remaining length", withCheckValue(blockSize + 20)},
+        {"check value of a block 4 bytes longer", withCheckValue(blockSize + 44)},
+        {"another interface's IID", otherIid},
+    };
+    Bytes longer = DefaultBlock();  // the same IID with a block 16 bytes longer
+    longer.insert(longer.end(), 16, 0);
+    cases.push_back({"same IID, longer block", StreamFor(entry(), longer)});
+    for (std::size_t i = 0; i < kEveryPluginCount; ++i) {
+        const PluginEntry& other = kEveryPlugin[i];
+        if (IsEqualCLSID(other.filterClsid, entry().filterClsid)) continue;
+        const BYTE* block = static_cast<const BYTE*>(other.defaults);
+        cases.push_back({std::string(other.name) + "'s default stream",
+                         StreamFor(other, Bytes(block, block + other.layout.size))});
+    }
+    ExpectRefusedAndNothingChanged(cases);
+    EXPECT_EQ(E_FAIL, LoadStream(filter.Get(), cases[0].second));
+    EXPECT_EQ(E_FAIL, LoadStream(filter.Get(), cases[2].second));
+}
 
 // Streams a host could hand over from a damaged project file: a valid prefix followed by bytes
-// of any value and length. None may crash the filter or change it.
-TEST_F(BroadenerTest, RandomStreamsAreRefusedAndChangeNothing) {
-    const std::vector<BYTE> good = ExpectedDefaultStream();
-    params->SetSLevel(1.75f);
-    params->SetChanged(0);
-    const BroadenerBlock before = ReadBlock();
+// of any value and length.
+TEST_P(SavedStreamTest, RandomStreamsAreRefusedAndChangeNothing) {
+    const Bytes good = StreamFor(entry(), DefaultBlock());
+    const std::size_t header = kVersionPrefixBytes + kStreamHeaderBytes;
     unsigned seed = 12345;
     auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+    std::vector<std::pair<std::string, Bytes>> cases;
     for (int round = 0; round < 200; ++round) {
         // Odd rounds keep the true header, so their random block is refused only for its length.
         const bool trueHeader = round % 2 == 1;
-        std::vector<BYTE> bytes(good.begin(), good.begin() + (trueHeader ? 44 : 24));
-        const size_t length = next() % (trueHeader ? 48 : 120);
-        for (size_t i = 0; i < length; ++i) bytes.push_back(static_cast<BYTE>(next() >> 16));
-        EXPECT_TRUE(FAILED(persist->Load(StreamOver(bytes).Get()))) << "round " << round;
-        EXPECT_TRUE(SameBytes(before, ReadBlock())) << "round " << round;
+        Bytes bytes(good.begin(), good.begin() + static_cast<long>(trueHeader ? header : 24));
+        const std::size_t blockSize = entry().layout.size;
+        std::size_t length = next() % (trueHeader ? blockSize : blockSize + 72);
+        for (std::size_t i = 0; i < length; ++i) bytes.push_back(static_cast<BYTE>(next() >> 16));
+        cases.push_back({"round " + std::to_string(round), bytes});
     }
-    int changed = -1;
-    params->GetChanged(&changed);
-    EXPECT_EQ(0, changed);
+    ExpectRefusedAndNothingChanged(cases);
 }
 
 }  // namespace

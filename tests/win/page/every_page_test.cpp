@@ -58,6 +58,17 @@ std::vector<Plugin> RegisteredFilters() {
     return found;
 }
 
+// The default value of the class's key.
+std::wstring RegisteredName(const CLSID& clsid) {
+    WCHAR key[64] = {};
+    StringFromGUID2(clsid, key, 64);
+    WCHAR name[128] = {};
+    DWORD bytes = sizeof(name);
+    RegGetValueW(HKEY_CLASSES_ROOT, (std::wstring(L"CLSID\\") + key).c_str(), nullptr,
+                 RRF_RT_REG_SZ, nullptr, name, &bytes);
+    return name;
+}
+
 std::string TextOf(HWND dialog, int id) {
     char text[64] = {};
     GetDlgItemTextA(dialog, id, text, sizeof(text));
@@ -105,6 +116,7 @@ TEST_F(EveryPageTest, OpensOnItsFilterAndFollowsAPreset) {
         CAUUID list{};
         ASSERT_EQ(S_OK, pages->GetPages(&list));
         ASSERT_EQ(1u, list.cElems);
+        EXPECT_EQ(plugin.name + L" Property Page", RegisteredName(list.pElems[0]));
         ComPtr<IPropertyPage> page;
         const HRESULT created = CoCreateInstance(list.pElems[0], nullptr, CLSCTX_INPROC_SERVER,
                                                  IID_IPropertyPage, &page);

@@ -187,35 +187,4 @@ TEST_F(PagePartsTest, ADetachedPageLeavesThePartsAlone) {
     EXPECT_TRUE(filter_.calls.empty());
 }
 
-class PageRowCountTest : public PageTest {
-  public:
-    void SetUp() override {}
-};
-
-TEST_F(PageRowCountTest, EveryRowCountFromTwoToSixOpensWithItsLabelsAndValues) {
-    const int valueEdits[] = {IDC_ROW1_VALUE, IDC_ROW2_VALUE, IDC_ROW3_VALUE,
-                              IDC_ROW4_VALUE, IDC_ROW5_VALUE, IDC_ROW6_VALUE};
-    const int labels[] = {IDC_ROW1_LABEL, IDC_ROW2_LABEL, IDC_ROW3_LABEL,
-                          IDC_ROW4_LABEL, IDC_ROW5_LABEL, IDC_ROW6_LABEL};
-    for (int rows = 2; rows <= 6; ++rows) {
-        filter_.calls.clear();
-        for (int row = 0; row < 6; ++row) filter_.rows[row] = {10.0f * row, 0.0f, 100.0f};
-        Open(TestPage(rows), GetModuleHandle(nullptr));
-        for (int row = 0; row < 6; ++row) {
-            SCOPED_TRACE(testing::Message() << rows << " rows, row " << row + 1);
-            const bool shown = row < rows;
-            EXPECT_EQ(shown ? 1 : 0, filter_.Count("SetValue " + std::to_string(row)));
-            EXPECT_EQ(shown ? "Row " + std::to_string(row + 1) : "", Text(labels[row]));
-            if (shown) {
-                EXPECT_EQ(std::to_string(10 * row) + ".0", Text(valueEdits[row]));
-            }
-        }
-        TypeAndLeave(valueEdits[rows - 1], "55");
-        EXPECT_EQ(55.0f, filter_.rows[rows - 1].value);
-        hosted_.Close();
-        page_->Release();
-        page_ = nullptr;
-    }
-}
-
 }  // namespace

@@ -20,8 +20,10 @@ constexpr auto kRows = CORVANE_PARAM_ROWS(TEST_PAGE_ROWS);
 
 }  // namespace
 
-corvane::PageDescription TestPage(int rows, std::span<const corvane::PagePart> parts) {
+corvane::PageDescription TestPage(int rows, std::span<const corvane::PagePart> parts,
+                                  std::span<const int> shown) {
     return {.rows = std::span(kRows).first(static_cast<std::size_t>(rows)),
+            .pageRows = shown,
             .help = {nullptr, 2, "TEST.HLP"},
             .bindParams = nullptr,
             .parts = parts};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "class_registry.h"
 #include "test_filters.h"
 
 // {5C0E3A62-6B1F-4C4B-9E7A-1F2D3C4B5A61}
@@ -34,27 +35,9 @@ int g_cTemplates = 2;
 namespace {
 
 std::wstring ClassKey(REFCLSID clsid, const wchar_t* subkey = nullptr) {
-    wchar_t text[40];
-    StringFromGUID2(clsid, text, 40);
-    std::wstring key = std::wstring(L"CLSID\\") + text;
+    std::wstring key = L"CLSID\\" + GuidText(clsid);
     if (subkey) key += std::wstring(L"\\") + subkey;
     return key;
-}
-
-bool KeyExists(const std::wstring& path) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
-        return false;
-    }
-    RegCloseKey(key);
-    return true;
-}
-
-std::wstring ReadString(const std::wstring& path, const wchar_t* name) {
-    wchar_t value[MAX_PATH] = {};
-    DWORD bytes = sizeof(value);
-    RegGetValueW(HKEY_CLASSES_ROOT, path.c_str(), name, RRF_RT_REG_SZ, nullptr, value, &bytes);
-    return value;
 }
 
 DWORD ReadDword(const std::wstring& path, const wchar_t* name) {

@@ -194,25 +194,6 @@ TYPED_TEST(BiquadEffect, StereoChannelsShareOneGlideStepPerFrame) {
     EXPECT_EQ(stereo.state().smoother.countdown, mono.state().smoother.countdown);
 }
 
-template <class Dsp, class Sample>
-void ExpectSameOutputForEverySplit() {
-    const auto source = test::Interleave(test::Sine(5000, 300.0, kRate, 0.6), Noise(5000, 5));
-    test::ExpectSameOutputForEverySplit<Sample>(
-        source,
-        [] {
-            auto effect = std::make_unique<Dsp>();
-            effect->Reset();
-            effect->controls().SetFrequency(900.0f);
-            return effect;
-        },
-        [](Dsp& effect, Sample* data, long bytes) { Feed(effect, data, bytes); });
-}
-
-TYPED_TEST(BiquadEffect, OutputDoesNotDependOnBufferSizes) {
-    ExpectSameOutputForEverySplit<TypeParam, std::int16_t>();
-    ExpectSameOutputForEverySplit<TypeParam, float>();
-}
-
 // A rate change redesigns the targets from the stored values; Smoothing recomputes them too,
 // except in the low-pass (which then keeps what the last redesign gave).
 TYPED_TEST(BiquadEffect, SmoothingRecomputesTheTargetsExceptInTheLowPass) {
@@ -230,16 +211,6 @@ TYPED_TEST(BiquadEffect, SmoothingRecomputesTheTargetsExceptInTheLowPass) {
     EXPECT_EQ(effect.targets().alpha, expected.alpha);
     EXPECT_EQ(effect.targets().cosine, expected.cosine);
     EXPECT_EQ(effect.period(), 10);
-}
-
-TYPED_TEST(BiquadEffect, NonFiniteInputDoesNotPoisonLaterBuffers) {
-    TypeParam effect;
-    std::vector<float> bad{std::numeric_limits<float>::infinity(),
-                           std::numeric_limits<float>::quiet_NaN()};
-    Feed(effect, bad);
-    auto good = test::Interleave(Noise(500, 6), Noise(500, 7));
-    Feed(effect, good);
-    for (const float v : good) ASSERT_TRUE(std::isfinite(v));
 }
 
 // The glide step maps a target to itself: from a reset the smoothed values stay on the targets

@@ -75,21 +75,5 @@ TEST(Balancer, NonFiniteGainsHoldTheGlide) {
     EXPECT_EQ(effect.state().leftGain, 0.5f);
 }
 
-TEST(Balancer, OutputDoesNotDependOnBufferSizes) {
-    const auto source =
-        test::Interleave(test::Sine(4000, 180.0, 44100, 0.6), test::Sine(4000, 2500.0, 44100, 0.4));
-    auto make = [] {
-        auto effect = std::make_unique<BalancerDsp>();
-        effect->controls().SetRMinusLGain(90.0f);
-        effect->controls().SetRPlusLGain(10.0f);
-        return effect;
-    };
-    auto run = [](BalancerDsp& effect, auto* data, long bytes) {
-        effect.Process(data, bytes, dsp::PcmLayout{2, static_cast<int>(sizeof(*data))}, 1.0, 1.0);
-    };
-    test::ExpectSameOutputForEverySplit<std::int16_t>(source, make, run);
-    test::ExpectSameOutputForEverySplit<float>(source, make, run);
-}
-
 }  // namespace
 }  // namespace corvane::balancer

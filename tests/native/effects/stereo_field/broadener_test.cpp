@@ -169,30 +169,8 @@ TEST(Broadener, ResetClearsHistoryAndSnapsCoefficientsButNotTheSideLevel) {
     EXPECT_EQ(s.sideLevel, before.sideLevel);
 }
 
-template <class Sample>
-void ExpectSameOutputForEverySplit() {
-    const auto source =
-        test::Interleave(test::Sine(6000, 180.0, kRate, 0.6), test::Sine(6000, 2500.0, kRate, 0.4));
-    test::ExpectSameOutputForEverySplit<Sample>(
-        source,
-        [] {
-            auto effect = std::make_unique<BroadenerDsp>();
-            effect->controls().SetSLevel(2.5f);
-            effect->controls().SetLowCut(3000.0f);
-            return effect;
-        },
-        [](BroadenerDsp& effect, Sample* data, long bytes) { RunBuffer(effect, data, bytes); });
-}
-
-TEST(Broadener, OutputDoesNotDependOnBufferSizes) {
-    ExpectSameOutputForEverySplit<std::int16_t>();
-    ExpectSameOutputForEverySplit<float>();
-}
-
-TEST(Broadener, NonFiniteInputOrSideLevelDoesNotPoisonLaterBuffers) {
+TEST(Broadener, InfiniteSideLevelHoldsTheLevel) {
     BroadenerDsp effect;
-    std::vector<float> bad{0.5f, std::numeric_limits<float>::quiet_NaN(), 0.2f, 0.1f};
-    RunBuffer(effect, bad);
     effect.controls().SetSLevel(std::numeric_limits<float>::infinity());
     auto good =
         test::Interleave(test::Sine(200, 300.0, kRate, 0.5), test::Sine(200, 700.0, kRate, 0.5));

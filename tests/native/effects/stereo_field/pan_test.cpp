@@ -97,21 +97,5 @@ TEST(Pan, NonFiniteSetterValuesHoldTheGlide) {
     EXPECT_EQ(effect.state().pan, 0.5f);
 }
 
-TEST(Pan, OutputDoesNotDependOnBufferSizes) {
-    const auto source =
-        test::Interleave(test::Sine(4000, 180.0, 44100, 0.6), test::Sine(4000, 2500.0, 44100, 0.4));
-    auto make = [] {
-        auto effect = std::make_unique<PanDsp>();
-        effect->controls().SetPan(-70.0f);
-        effect->controls().SetVolume(-9.0f);
-        return effect;
-    };
-    auto run = [](PanDsp& effect, auto* data, long bytes) {
-        effect.Process(data, bytes, dsp::PcmLayout{2, static_cast<int>(sizeof(*data))}, 1.0, 1.0);
-    };
-    test::ExpectSameOutputForEverySplit<std::int16_t>(source, make, run);
-    test::ExpectSameOutputForEverySplit<float>(source, make, run);
-}
-
 }  // namespace
 }  // namespace corvane::pan

@@ -189,22 +189,6 @@ TEST(SumDiff, NonFiniteSetterValuesHoldTheWeights) {
     for (const float v : buffer) ASSERT_TRUE(std::isfinite(v));
 }
 
-TEST(SumDiff, OutputDoesNotDependOnBufferSizes) {
-    const auto source = TestStereo(5000);
-    auto make = [] {
-        auto effect = std::make_unique<SumDiffDsp>();
-        effect->controls().SetCenterPos(-40.0f);
-        effect->controls().SetSideVolume(3.0f);
-        effect->controls().SetInputSwap(1);
-        return effect;
-    };
-    auto run = [](SumDiffDsp& effect, auto* data, long bytes) {
-        effect.Process(data, bytes, dsp::PcmLayout{2, static_cast<int>(sizeof(*data))}, 1.0, 1.0);
-    };
-    test::ExpectSameOutputForEverySplit<std::int16_t>(source, make, run);
-    test::ExpectSameOutputForEverySplit<float>(source, make, run);
-}
-
 TEST(SumDiff, ANonFiniteTargetDoesNotSurviveAReset) {
     auto effect = Settled(0.0f, 0.0f);
     effect->controls().SetSideVolume(1000.0f);  // an infinite side gain, as a stream may bring

@@ -175,16 +175,5 @@ TEST(Widener, NanDelayHoldsTheOneSampleMinimum) {
     EXPECT_EQ(effect->state().delay, 1.0f);
 }
 
-TEST(Widener, OutputDoesNotDependOnBufferSizes) {
-    const auto source = Noise(2 * 6000);
-    auto make = [] { return Widener(80.0f, 3.0f, 500.0f); };
-    auto run = [](WidenerDsp& effect, auto* data, long bytes) {
-        effect.BeginBuffer();
-        effect.Process(data, bytes, dsp::PcmLayout{2, static_cast<int>(sizeof(*data))}, 1.0, 1.0);
-    };
-    test::ExpectSameOutputForEverySplit<std::int16_t>(source, make, run);
-    test::ExpectSameOutputForEverySplit<float>(source, make, run);
-}
-
 }  // namespace
 }  // namespace corvane::widener

@@ -1,11 +1,12 @@
 // The mid/side matrix's ModeToggles on its real page, hosted on the real filter: a click
 // exchanges the flag between 0 and 1 and shows the matching image; a flag of any other value
 // (from a stream) keeps the image and ignores clicks.
+#include "com_streams.h"
+#include "effect_fixture.h"
 #include "effects/stereo_field/sumdiff/sumdiff_page_ids.h"
 #include "effects/stereo_field/sumdiff/sumdiff_traits.h"
 #include "host/page_host/hosted_page.h"
 #include "host/page_host/window_capture.h"
-#include "stereo_field_fixture.h"
 
 namespace {
 

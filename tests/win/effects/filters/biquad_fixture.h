@@ -14,11 +14,9 @@ using corvane::biquad::FactoryBlock;
 
 // What the tests expect of one plug-in, written out independently of its tables. Each case is
 // its own named type, so that test output names the plug-in.
-template <class EffectTraits, bool PadAxesMarkDirty, BiquadBlock FirstPreset,
-          const auto& PresetNames>
+template <class EffectTraits, BiquadBlock FirstPreset, const auto& PresetNames>
 struct BiquadCase {
     using Traits = EffectTraits;
-    static constexpr bool kPadAxesMarkDirty = PadAxesMarkDirty;
     static constexpr BiquadBlock kFirstPreset = FirstPreset;
     static constexpr const auto& kPresetNames = PresetNames;
 };
@@ -35,17 +33,17 @@ inline constexpr const wchar_t* kNotchPresetNames[] = {L"(Default)",      L"[FP]
                                                        L"[FP] 180Hz Cut", L"[FP] 240Hz Mild",
                                                        L"[FP] 60Hz Cut",  L"[FP] 50Hz Cut"};
 
-struct RumblecutCase : BiquadCase<RumblecutTraits, false,
+struct RumblecutCase : BiquadCase<RumblecutTraits,
                                   FactoryBlock({20, 2000, 20000}, {0.1f, 4, 100}, {0, 30, 100}),
                                   kRumblecutPresetNames> {};
-struct HighcutCase : BiquadCase<HighcutTraits, false,
+struct HighcutCase : BiquadCase<HighcutTraits,
                                 FactoryBlock({20, 20000, 20000}, {0.1f, 0.5f, 100}, {0, 30, 100}),
                                 kHighcutPresetNames> {};
-struct IsolatorCase : BiquadCase<IsolatorTraits, true,
+struct IsolatorCase : BiquadCase<IsolatorTraits,
                                  FactoryBlock({13, 10000, 20000}, {0.1f, 1, 100}, {0, 30, 100}),
                                  kIsolatorPresetNames> {};
 struct NotchCase
-    : BiquadCase<NotchTraits, true, FactoryBlock({13, 0, 20000}, {0.1f, 0.5f, 100}, {0, 0, 100}),
+    : BiquadCase<NotchTraits, FactoryBlock({13, 0, 20000}, {0.1f, 0.5f, 100}, {0, 0, 100}),
                  kNotchPresetNames> {};
 
 using BiquadCases = ::testing::Types<RumblecutCase, HighcutCase, IsolatorCase, NotchCase>;

@@ -1,0 +1,72 @@
+// The plug-ins the every-plug-in suite runs over.
+//
+// A plug-in joins with one line below, Entry<its traits, its interface's slot table>("its DLL's
+// file name without .dll"), and the includes of the two. The slot table is the interface's method
+// order as a contract, written from groups (tests/win/common/interface_slots.h) in
+// tests/win/effects/<family>/<plugin>_slots.h. Everything else comes from the traits the plug-in's
+// filter is built from. Each plug-in's cases run in a process of their own
+// (tests/win/CMakeLists.txt), named every_plugin_<DLL name>; the check below runs in "framework".
+#include "effects/filters/highcut/highcut_traits.h"
+#include "effects/filters/isolator/isolator_traits.h"
+#include "effects/filters/notch/notch_traits.h"
+#include "effects/filters/rumblecut/rumblecut_traits.h"
+#include "effects/pitch_frequency/crusher/crusher_traits.h"
+#include "effects/pitch_frequency/freqslide/freqslide_traits.h"
+#include "effects/pitch_frequency/sidebands/sidebands_traits.h"
+#include "effects/pitch_frequency/transposer/transposer_traits.h"
+#include "effects/pitch_frequency/vocoder/vocoder_traits.h"
+#include "effects/stereo_field/balancer/balancer_traits.h"
+#include "effects/stereo_field/broadener/broadener_traits.h"
+#include "effects/stereo_field/pan/pan_traits.h"
+#include "effects/stereo_field/sumdiff/sumdiff_traits.h"
+#include "effects/stereo_field/widener/widener_traits.h"
+#include "every_plugin_fixture.h"
+#include "filters/biquad_slots.h"
+#include "pitch_frequency/crusher_slots.h"
+#include "pitch_frequency/freqslide_slots.h"
+#include "pitch_frequency/sidebands_slots.h"
+#include "pitch_frequency/transposer_slots.h"
+#include "pitch_frequency/vocoder_slots.h"
+#include "stereo_field/balancer_slots.h"
+#include "stereo_field/broadener_slots.h"
+#include "stereo_field/pan_slots.h"
+#include "stereo_field/sumdiff_slots.h"
+#include "stereo_field/widener_slots.h"
+
+const PluginEntry kEveryPlugin[] = {
+    Entry<RumblecutTraits, kRumblecutSlots>("rumblecut"),
+    Entry<HighcutTraits, kHighcutSlots>("highcut"),
+    Entry<IsolatorTraits, kIsolatorSlots>("isolator"),
+    Entry<NotchTraits, kNotchSlots>("notch"),
+    Entry<BroadenerTraits, kBroadenerSlots>("broadener"),
+    Entry<SumDiffTraits, kSumDiffSlots>("sumdiff"),
+    Entry<WidenerTraits, kWidenerSlots>("widener"),
+    Entry<PanTraits, kPanSlots>("Pan"),
+    Entry<BalancerTraits, kBalancerSlots>("balancer"),
+    Entry<FreqslideTraits, kFreqslideSlots>("freqslide"),
+    Entry<TransposerTraits, kTransposerSlots>("transposer"),
+    Entry<SidebandsTraits, kSidebandsSlots>("sidebands"),
+    Entry<VocoderTraits, kVocoderSlots>("Vocoder"),
+    Entry<CrusherTraits, kCrusherSlots>("crusher"),
+};
+const std::size_t kEveryPluginCount = std::size(kEveryPlugin);
+
+// Every DLL the build puts in the plug-in folder has a line above.
+TEST(EveryPluginList, NamesEveryBuiltPlugin) {
+    char directory[MAX_PATH] = {};
+    ASSERT_GT(GetEnvironmentVariableA("CORVANE_PLUGIN_DIR", directory, MAX_PATH), 0u);
+    WIN32_FIND_DATAA found{};
+    const HANDLE search = FindFirstFileA((std::string(directory) + "\\*.dll").c_str(), &found);
+    ASSERT_NE(INVALID_HANDLE_VALUE, search);
+    int built = 0;
+    do {
+        const std::string file = found.cFileName;
+        const std::string name = file.substr(0, file.size() - 4);
+        const bool listed = std::any_of(std::begin(kEveryPlugin), std::end(kEveryPlugin),
+                                        [&](const PluginEntry& e) { return name == e.name; });
+        EXPECT_TRUE(listed) << file << " has no line in the every-plug-in list";
+        ++built;
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    EXPECT_EQ(static_cast<int>(kEveryPluginCount), built);
+}
