@@ -24,6 +24,10 @@
 #include "block_values.h"
 #include "broadener_dsp.h"
 #include "broadener_presets.h"
+#include "crusher_dsp.h"
+#include "crusher_presets.h"
+#include "freqslide_dsp.h"
+#include "freqslide_presets.h"
 #include "highcut_dsp.h"
 #include "highcut_presets.h"
 #include "isolator_dsp.h"
@@ -34,9 +38,15 @@
 #include "pan_presets.h"
 #include "rumblecut_dsp.h"
 #include "rumblecut_presets.h"
+#include "sidebands_dsp.h"
+#include "sidebands_presets.h"
 #include "sumdiff_dsp.h"
 #include "sumdiff_presets.h"
 #include "test_support.h"
+#include "transposer_dsp.h"
+#include "transposer_presets.h"
+#include "vocoder_dsp.h"
+#include "vocoder_presets.h"
 #include "widener_dsp.h"
 #include "widener_presets.h"
 
@@ -61,7 +71,12 @@ using kEffects = testing::Types<
     Joined<sumdiff::SumDiffDsp, &kSumDiffLayout, &kSumDiffPresets>,
     Joined<widener::WidenerDsp, &kWidenerLayout, &kWidenerPresets>,
     Joined<pan::PanDsp, &kPanLayout, &kPanPresets>,
-    Joined<balancer::BalancerDsp, &kBalancerLayout, &kBalancerPresets>>;
+    Joined<balancer::BalancerDsp, &kBalancerLayout, &kBalancerPresets>,
+    Joined<freqslide::FreqslideDsp, &kFreqslideLayout, &kFreqslidePresets>,
+    Joined<transposer::TransposerDsp, &kTransposerLayout, &kTransposerPresets>,
+    Joined<sidebands::SidebandsDsp, &kSidebandsLayout, &kSidebandsPresets>,
+    Joined<vocoder::VocoderDsp, &kVocoderLayout, &kVocoderPresets>,
+    Joined<crusher::CrusherDsp, &kCrusherLayout, &kCrusherPresets>>;
 // clang-format on
 
 constexpr int kRate = 44100;
@@ -207,7 +222,7 @@ TYPED_TEST(ProcessingSuite, TouchesOnlyTheWholeFramesOfItsBuffer) {
 
 // A buffer with non-finite (and subnormal) float samples: each enters as 0, so the buffer comes
 // out as it would with silence in their places, nothing non-finite comes out, and one second of
-// ordinary audio later the effect sounds as one that never saw them.
+// ordinary audio later the effect sounds as one that heard silence in their places.
 TYPED_TEST(ProcessingSuite, RecoversFromNonFiniteFloatSamplesWithinOneSecond) {
     constexpr float kHostile[] = {
         std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
@@ -226,11 +241,12 @@ TYPED_TEST(ProcessingSuite, RecoversFromNonFiniteFloatSamplesWithinOneSecond) {
         RunInBuffers(*dsp, hostile, channels, 4096);
         std::vector<float> after = music;
         RunInBuffers(*dsp, after, channels, 4096);
-        auto fresh = Started<TypeParam>(kRate);
-        std::vector<float> clean = music;
-        RunInBuffers(*fresh, clean, channels, 4096);
+        // The reference heard silence in their places: effects whose phases run on (carriers,
+        // sample holds, grains) are compared with the same history.
         auto reference = Started<TypeParam>(kRate);
         RunInBuffers(*reference, zeroed, channels, 4096);
+        std::vector<float> clean = music;
+        RunInBuffers(*reference, clean, channels, 4096);
 
         EXPECT_EQ(0, std::memcmp(hostile.data(), zeroed.data(), hostile.size() * sizeof(float)))
             << channels << " channel(s)";
@@ -262,12 +278,15 @@ TYPED_TEST(ProcessingSuite, EveryRateFromEightTo384KilohertzStaysFiniteAndBounde
     }
 }
 
-// After a loud burst the output dies away to silence: 16-bit exactly 0, float below 1e-20 (the
-// offset against denormals is all that may remain) and never a subnormal.
+// After a loud burst the output dies away to silence: 16-bit exactly 0, float below 1e-18 (the
+// offset against denormals is all that may remain: the frequency shifter's is 1e-19, which its
+// feedback doubles) and never a subnormal.
 TYPED_TEST(ProcessingSuite, SilenceAfterALoudBurstDiesAwayWithoutSubnormals) {
     for (const int rate : {kRate, 96000}) {
         for (const int channels : {1, 2}) {
-            std::vector<float> burstThenSilence(2 * rate * channels, 0.0f);
+            // Four seconds: the slowest decay, the frequency shifter's 50 % feedback round a 29 ms
+            // loop, needs about two.
+            std::vector<float> burstThenSilence(4 * rate * channels, 0.0f);
             const std::vector<float> burst = Music(rate / 10, channels, rate, 1.0f, 8);
             std::copy(burst.begin(), burst.end(), burstThenSilence.begin());
 
@@ -276,7 +295,7 @@ TYPED_TEST(ProcessingSuite, SilenceAfterALoudBurstDiesAwayWithoutSubnormals) {
             RunInBuffers(*floats, out, channels, 4096);
             for (size_t i = out.size() * 3 / 4; i < out.size(); ++i) {
                 ASSERT_NE(std::fpclassify(out[i]), FP_SUBNORMAL) << rate << " Hz, sample " << i;
-                ASSERT_LT(std::fabs(out[i]), 1e-20f) << rate << " Hz, sample " << i;
+                ASSERT_LT(std::fabs(out[i]), 1e-18f) << rate << " Hz, sample " << i;
             }
 
             auto pcm = Started<TypeParam>(rate);
