@@ -22,7 +22,16 @@ class OneBased {
     float* frame_;
 };
 
-void BitReverse(OneBased x, int n) noexcept {
+// With `swaps` (BitReversalSwaps), the permutation's exchanges read from the table; without,
+// found element by element.
+void BitReverse(float* frame, int n, std::span<const std::uint16_t> swaps) noexcept {
+    if (!swaps.empty()) {
+        for (std::size_t s = 0; s + 1 < swaps.size(); s += 2) {
+            std::swap(frame[swaps[s]], frame[swaps[s + 1]]);
+        }
+        return;
+    }
+    const OneBased x(frame);
     int j = 1;
     for (int i = 1; i < n; ++i) {
         if (i < j) std::swap(x(i), x(j));
@@ -175,9 +184,18 @@ void InverseTwiddledButterflies(OneBased x, int n, int length, const float* sine
 }  // namespace
 
 void RealFFTForward(float* frame, int n, const float* sine, const float* cosine) noexcept {
+    RealFFTForward(frame, n, sine, cosine, {});
+}
+
+void RealFFTInverse(float* frame, int n, const float* sine, const float* cosine) noexcept {
+    RealFFTInverse(frame, n, sine, cosine, {});
+}
+
+void RealFFTForward(float* frame, int n, const float* sine, const float* cosine,
+                    std::span<const std::uint16_t> swaps) noexcept {
     if (!IsTransformLength(n)) return;
     const OneBased x(frame);
-    BitReverse(x, n);
+    BitReverse(frame, n, swaps);
     LengthTwoButterflies(x, n);
     for (int length = 4; length <= n; length *= 2) {
         ForwardFirstButterflies(x, n, length);
@@ -185,7 +203,8 @@ void RealFFTForward(float* frame, int n, const float* sine, const float* cosine)
     }
 }
 
-void RealFFTInverse(float* frame, int n, const float* sine, const float* cosine) noexcept {
+void RealFFTInverse(float* frame, int n, const float* sine, const float* cosine,
+                    std::span<const std::uint16_t> swaps) noexcept {
     if (!IsTransformLength(n)) return;
     const OneBased x(frame);
     for (int length = n; length >= 4; length /= 2) {
@@ -193,7 +212,7 @@ void RealFFTInverse(float* frame, int n, const float* sine, const float* cosine)
         InverseTwiddledButterflies(x, n, length, sine, cosine);
     }
     LengthTwoButterflies(x, n);
-    BitReverse(x, n);
+    BitReverse(frame, n, swaps);
     // A division by N, not a multiplication by 1/N.
     const float divisor = static_cast<float>(n);
     for (int i = 0; i < n; ++i) frame[i] /= divisor;

@@ -86,11 +86,15 @@ std::vector<float> Transformed(
 }
 
 std::vector<float> Forward(std::vector<float> frame) {
-    return Transformed(std::move(frame), RealFFTForward);
+    return Transformed(std::move(frame), [](float* x, int n, const float* s, const float* c) {
+        RealFFTForward(x, n, s, c);
+    });
 }
 
 std::vector<float> Inverse(std::vector<float> frame) {
-    return Transformed(std::move(frame), RealFFTInverse);
+    return Transformed(std::move(frame), [](float* x, int n, const float* s, const float* c) {
+        RealFFTInverse(x, n, s, c);
+    });
 }
 
 TEST(SplitRadixRealFft, LandmarkSpectraAt2048) {
@@ -175,6 +179,7 @@ TEST(SplitRadixRealFft, LengthsThatAreNoPowerOfTwoLeaveTheFrame) {
     }
 }
 
+// The class's tables, its swap list among them, give the element-by-element transform.
 TEST(SplitRadixRealFft, ClassUsesItsOwnTables) {
     const SplitRadixRealFft<1024> fft;
     std::vector<float> frame = RandomFrame(1024, 42);
