@@ -15,6 +15,10 @@
 
 namespace corvane::dsp {
 
+// Two frames transformed side by side, element by element (the two channels of a stereo block):
+// each lane gives exactly what the float transform gives its frame.
+using StereoSample = float __attribute__((vector_size(8)));
+
 // Frame of n real samples in, its halfcomplex spectrum out. sine[k] = sin(2 pi k / n) and
 // cosine[k] = cos(2 pi k / n), k = 0 .. n - 1 (only k below 3n/8 is read).
 void RealFFTForward(float* frame, int n, const float* sine, const float* cosine) noexcept;
@@ -26,6 +30,11 @@ void RealFFTInverse(float* frame, int n, const float* sine, const float* cosine)
 void RealFFTForward(float* frame, int n, const float* sine, const float* cosine,
                     std::span<const std::uint16_t> swaps) noexcept;
 void RealFFTInverse(float* frame, int n, const float* sine, const float* cosine,
+                    std::span<const std::uint16_t> swaps) noexcept;
+
+void RealFFTForward(StereoSample* frames, int n, const float* sine, const float* cosine,
+                    std::span<const std::uint16_t> swaps) noexcept;
+void RealFFTInverse(StereoSample* frames, int n, const float* sine, const float* cosine,
                     std::span<const std::uint16_t> swaps) noexcept;
 
 // Fills the twiddle tables of length n: sin and cos of k x (2 pi / n), the angle in double.
@@ -74,6 +83,12 @@ class SplitRadixRealFft {
     }
     void Inverse(float* frame) const noexcept {
         RealFFTInverse(frame, kN, sine_.data(), cosine_.data(), kSwaps);
+    }
+    void Forward(StereoSample* frames) const noexcept {
+        RealFFTForward(frames, kN, sine_.data(), cosine_.data(), kSwaps);
+    }
+    void Inverse(StereoSample* frames) const noexcept {
+        RealFFTInverse(frames, kN, sine_.data(), cosine_.data(), kSwaps);
     }
 
   private:

@@ -24,20 +24,20 @@ float AdvanceLfoPhase(float phase, float lfoFreq, int period, float fs) noexcept
 
 class FreqslideKernel {
   public:
-    FreqslideKernel(FreqslideDsp& dsp, int channels)
-        : d_(dsp), channels_(channels), fs_(static_cast<float>(dsp.sampleRate_)) {}
+    explicit FreqslideKernel(FreqslideDsp& dsp)
+        : d_(dsp), fs_(static_cast<float>(dsp.sampleRate_)) {}
 
     float Mono(float x) {
         BeginFrame();
-        const float y = Channel(d_.channels_[0], x);
+        const float y = Channel(d_.channels_[0], 0, x);
         EndFrame();
         return y;
     }
 
     void Stereo(float& left, float& right) {
         BeginFrame();
-        left = Channel(d_.channels_[0], left);
-        right = Channel(d_.channels_[1], right);
+        left = Channel(d_.channels_[0], 0, left);
+        right = Channel(d_.channels_[1], 1, right);
         EndFrame();
     }
 
@@ -60,31 +60,31 @@ class FreqslideKernel {
         d_.phasor_.Renormalise();
     }
 
-    float Channel(FreqslideChannel& ch, float x) const {
+    float Channel(FreqslideChannel& ch, int lane, float x) const {
         float fed = x + d_.glide_.feedback * ch.lastOutput;
         if (!std::isfinite(fed)) fed = 0.0f;
         ch.ring[ch.ringWrite] = fed;
         if (++ch.ringWrite == kRingLength) ch.ringWrite = 0;
         const float delayed = ch.ring[ch.ringWrite];
-        const float y = d_.convolver_.Read(ch.blocks) * d_.phasor_.c + delayed * d_.phasor_.s;
+        const float y =
+            d_.convolver_.Read(d_.blocks_, lane) * d_.phasor_.c + delayed * d_.phasor_.s;
         ch.lastOutput = y;
-        d_.convolver_.Write(ch.blocks, fed);
+        d_.convolver_.Write(d_.blocks_, lane, fed);
         return y;
     }
 
-    void EndFrame() { d_.Convolve(d_.convolver_.Advance(), channels_); }
+    void EndFrame() { d_.Convolve(d_.convolver_.Advance()); }
 
     FreqslideDsp& d_;
-    const int channels_;
     const float fs_;
 };
 
 FreqslideDsp::FreqslideDsp() noexcept : kernel_(fft_) { Reset(); }
 
 void FreqslideDsp::Reset() noexcept {
+    blocks_.a.fill(dsp::StereoSample{});
+    blocks_.b.fill(dsp::StereoSample{});
     for (FreqslideChannel& ch : channels_) {
-        dsp::ZeroFloats(ch.blocks.a.data(), dsp::kConvolverBlock);
-        dsp::ZeroFloats(ch.blocks.b.data(), dsp::kConvolverBlock);
         dsp::ZeroFloats(ch.ring.data(), kRingCapacity);
         ch.ringWrite = 0;
         ch.lastOutput = 0;
@@ -94,19 +94,17 @@ void FreqslideDsp::Reset() noexcept {
     lfoPhase_ = 0;
 }
 
-void FreqslideDsp::Convolve(dsp::OverlapAddConvolver::Completed completed, int channels) noexcept {
+void FreqslideDsp::Convolve(dsp::OverlapAddConvolver::Completed completed) noexcept {
     using Completed = dsp::OverlapAddConvolver::Completed;
     if (completed == Completed::kNone) return;
-    for (int i = 0; i < channels; ++i) {
-        dsp::ConvolverBlocks& blocks = channels_[i].blocks;
-        float* block = completed == Completed::kA ? blocks.a.data() : blocks.b.data();
-        dsp::ConvolveBlock(block, kernel_, fft_);
-    }
+    // A mono stream leaves the right lane at 0, which convolves to 0.
+    dsp::ConvolveBlock(completed == Completed::kA ? blocks_.a.data() : blocks_.b.data(), kernel_,
+                       fft_);
 }
 
 void FreqslideDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                            double gainR) noexcept {
-    FreqslideKernel kernel(*this, layout.channels == 1 ? 1 : 2);
+    FreqslideKernel kernel(*this);
     dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel, kFrameLoop);
 }
 

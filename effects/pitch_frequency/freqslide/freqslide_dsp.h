@@ -59,7 +59,6 @@ struct FreqslideGlide {
 };
 
 struct FreqslideChannel {
-    dsp::ConvolverBlocks blocks;
     std::array<float, kRingCapacity> ring;
     int ringWrite = 0;
     float lastOutput = 0;
@@ -86,11 +85,13 @@ class FreqslideDsp {
 
   private:
     friend class FreqslideKernel;
-    void Convolve(dsp::OverlapAddConvolver::Completed completed, int channels) noexcept;
+    void Convolve(dsp::OverlapAddConvolver::Completed completed) noexcept;
 
     FreqslideControls controls_;
     dsp::HilbertFft fft_;
     dsp::HilbertKernel kernel_;
+    // Both channels' blocks side by side (the left in lane 0), convolved together.
+    dsp::StereoConvolverBlocks blocks_;
     std::array<FreqslideChannel, 2> channels_;
     dsp::OverlapAddConvolver convolver_;
     dsp::RotatingPhasor phasor_;

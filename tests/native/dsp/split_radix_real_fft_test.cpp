@@ -190,5 +190,26 @@ TEST(SplitRadixRealFft, ClassUsesItsOwnTables) {
     EXPECT_EQ(frame, Inverse(expected));
 }
 
+TEST(SplitRadixRealFft, StereoLanesEqualTheFloatTransforms) {
+    const SplitRadixRealFft<1024> fft;
+    std::vector<float> left = RandomFrame(1024, 7), right = RandomFrame(1024, 8);
+    std::vector<StereoSample> both(1024);
+    for (int i = 0; i < 1024; ++i) both[i] = StereoSample{left[i], right[i]};
+    fft.Forward(left.data());
+    fft.Forward(right.data());
+    fft.Forward(both.data());
+    for (int i = 0; i < 1024; ++i) {
+        ASSERT_EQ(both[i][0], left[i]) << i;
+        ASSERT_EQ(both[i][1], right[i]) << i;
+    }
+    fft.Inverse(left.data());
+    fft.Inverse(right.data());
+    fft.Inverse(both.data());
+    for (int i = 0; i < 1024; ++i) {
+        ASSERT_EQ(both[i][0], left[i]) << i;
+        ASSERT_EQ(both[i][1], right[i]) << i;
+    }
+}
+
 }  // namespace
 }  // namespace corvane::dsp
