@@ -58,10 +58,28 @@ struct FreqslideGlide {
     dsp::ControlSmoother<dsp::SmootherForm::kA> smoother{0, 44, 0.1f, 0.9f};
 };
 
-struct FreqslideChannel {
-    std::array<float, kRingCapacity> ring;
-    int ringWrite = 0;
-    float lastOutput = 0;
+// The streaming thread's state, copied into the kernel for a buffer and written back.
+struct FreqslideState {
+    FreqslideGlide glide;
+    dsp::RotatingPhasor phasor;
+    dsp::OverlapAddConvolver convolver;
+    float lfoPhase = 0;
+    // Per channel, left first.
+    std::array<int, 2> ringWrite{};
+    std::array<float, 2> lastOutput{};
+};
+
+// The long signal memory: both channels' blocks side by side (the left in lane 0), convolved
+// together, and each channel's direct-path ring.
+struct FreqslideMemory {
+    dsp::StereoConvolverBlocks blocks;
+    std::array<std::array<float, kRingCapacity>, 2> rings;
+};
+
+// The Hilbert kernel and the transform its block convolution runs on.
+struct HilbertConvolution {
+    dsp::HilbertFft fft;
+    dsp::HilbertKernel kernel{fft};
 };
 
 class FreqslideDsp {
@@ -74,8 +92,8 @@ class FreqslideDsp {
         &FreqslideControls::SetFeedback, &FreqslideControls::SetBaseFreq};
 
     FreqslideControls& controls() noexcept { return controls_; }
-    const FreqslideGlide& glide() const noexcept { return glide_; }
-    const dsp::RotatingPhasor& phasor() const noexcept { return phasor_; }
+    const FreqslideGlide& glide() const noexcept { return state_.glide; }
+    const dsp::RotatingPhasor& phasor() const noexcept { return state_.phasor; }
 
     void Prepare(int sampleRate) noexcept { sampleRate_ = sampleRate; }
     // The signal state only: blocks, rings, positions, carrier, LFO phase, last outputs.
@@ -84,19 +102,10 @@ class FreqslideDsp {
                  double gainR) noexcept;
 
   private:
-    friend class FreqslideKernel;
-    void Convolve(dsp::OverlapAddConvolver::Completed completed) noexcept;
-
     FreqslideControls controls_;
-    dsp::HilbertFft fft_;
-    dsp::HilbertKernel kernel_;
-    // Both channels' blocks side by side (the left in lane 0), convolved together.
-    dsp::StereoConvolverBlocks blocks_;
-    std::array<FreqslideChannel, 2> channels_;
-    dsp::OverlapAddConvolver convolver_;
-    dsp::RotatingPhasor phasor_;
-    float lfoPhase_ = 0;
-    FreqslideGlide glide_;
+    HilbertConvolution convolution_;
+    FreqslideMemory memory_;
+    FreqslideState state_;
     int sampleRate_ = 44100;
 };
 
