@@ -15,6 +15,7 @@
 //   Dsp                                  its platform-free processing, in the lifecycle below
 // and may provide:
 //   kInitialChanged                      the changed flag after construction (default 0)
+//   kInitialDirty                        whether a new filter is dirty (default false)
 //   kApplyOrder                          the rows in the order a block applies them
 //                                        (default: block order)
 //   kPadAxisArgumentRows                 the row of each GetPadAxes/SetPadAxes argument
@@ -29,13 +30,18 @@
 //                          E_OUTOFMEMORY)
 //   controls()             the setters' side: each row's value setter (Dsp::kRowSetters, in row
 //                          order; null for a row that drives nothing) stores the value and
-//                          re-derives its targets at the current rate; under the lock
+//                          re-derives its targets at the current rate; under the lock.
+//                          Dsp::kWordSetters (optional) are the setters of the effect's own
+//                          words after the pad axes, in block order (the native suites apply
+//                          whole blocks through both tables)
 //   Prepare(rate)          the effective rate (the stream's, or the construction rate before a
 //                          format is set): every rate-derived target is re-derived from the
 //                          values the setters last stored; under the lock
 //   Reset()                StartStreaming and every discontinuity
 //   BeginBuffer()          optional: a per-buffer step before Process, on the streaming thread
 //   Process(data, length, layout, gainL, gainR)   one buffer in place
+//   published()            optional: meters and state the streaming thread writes as single
+//                          words, read by getters without the lock (ReadPublished)
 #pragma once
 
 #include <cstring>
@@ -45,7 +51,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "dsp/construction_rate.h"
 #include "dsp/level_gain_table.h"
 #include "dsp/pcm_frame_loop.h"
 #include "framework/apply_block.h"
@@ -156,6 +161,7 @@ class EffectFilter : public CTransInPlaceFilter,
             if (!dsp_.HasMemory()) *result = E_OUTOFMEMORY;
         }
         dsp_.Prepare(format_.sampleRate.Load());
+        if (InitialDirtyOf<Traits>()) SetDirty(TRUE);
     }
 
     // The body of a read-only getter over what the processing publishes (meters, states): the
@@ -178,6 +184,11 @@ class EffectFilter : public CTransInPlaceFilter,
     }
     // Sets the effect-specific words of a block being applied, through the effect's setters.
     virtual void ApplyExtraWords(const Block& /*block*/) {}
+    // Every media type set, under the lock, after the format is recorded: the processing is
+    // prepared for a new rate. Effects that set themselves up on every media type override it.
+    virtual void OnFormatRecorded(bool rateChanged) {
+        if (rateChanged) dsp_.Prepare(format_.sampleRate.Load());
+    }
 
     StreamFormat format_;
     typename Traits::Dsp dsp_;
@@ -199,9 +210,9 @@ class EffectFilter : public CTransInPlaceFilter,
     HRESULT SetMediaType(PIN_DIRECTION direction, const CMediaType* type) override {
         const int previousRate = format_.sampleRate.Load();
         format_.Record(*type);
-        if (format_.sampleRate.Load() != previousRate) {
+        {
             CAutoLock lock(&this->ParamLock());
-            dsp_.Prepare(format_.sampleRate.Load());
+            OnFormatRecorded(format_.sampleRate.Load() != previousRate);
         }
         CTransInPlaceFilter::SetMediaType(direction, type);
         if (direction == PINDIR_OUTPUT) RequestReconnectIfTypesDiffer(*type);

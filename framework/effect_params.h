@@ -37,6 +37,17 @@ float StoredValueOf(int row, float value) {
     }
 }
 
+// Whether a new filter is already dirty for persistence (effects whose set-up runs through
+// their setters say so).
+template <class Traits>
+constexpr bool InitialDirtyOf() {
+    if constexpr (requires { Traits::kInitialDirty; }) {
+        return Traits::kInitialDirty;
+    } else {
+        return false;
+    }
+}
+
 template <class Traits>
 class EffectParams : public PadAxesMethods<typename Traits::Params> {
   public:
@@ -95,6 +106,15 @@ class EffectParams : public PadAxesMethods<typename Traits::Params> {
 
     // Locked access to one 32-bit word of the block, for the effect-specific words.
     // `markDirty`: for the getters that mark the filter dirty in some effects.
+    // A getter of the effect's own beyond the block (a meter, a state): E_POINTER for a null
+    // pointer, else what `read` gives, taken under the lock.
+    template <class T, class Read>
+    HRESULT ReadUnderLock(T* value, Read read) {
+        if (!value) return E_POINTER;
+        CAutoLock lock(&paramLock_);
+        *value = read();
+        return S_OK;
+    }
     template <class T>
     HRESULT ReadField(std::size_t offset, T* value, bool markDirty = false) {
         if (!value) return E_POINTER;

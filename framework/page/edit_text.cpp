@@ -1,5 +1,6 @@
 #include "framework/page/edit_text.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +16,19 @@ constexpr int kReadCharacters = 6;
 void WriteEditNumber(HWND edit, const char* format, float value) {
     char text[kNumberTextSize];
     std::snprintf(text, sizeof text, format, static_cast<double>(value));
+    SetWindowTextA(edit, text);
+}
+
+int WholeNumber(float value) {
+    if (value >= static_cast<float>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<float>(INT_MIN)) return INT_MIN;
+    if (value != value) return 0;
+    return static_cast<int>(value);
+}
+
+void WriteEditWholeNumber(HWND edit, int value) {
+    char text[kNumberTextSize];
+    std::snprintf(text, sizeof text, "%d", value);
     SetWindowTextA(edit, text);
 }
 

@@ -28,7 +28,8 @@ EffectPropertyPage::EffectPropertyPage(const PageDescription& description, LPUNK
         }
         const auto& rules = description.rowEditRules;
         rows_[place].Configure(place, row, description.rows[row],
-                               row < static_cast<int>(rules.size()) ? rules[row] : RowEditRules{});
+                               row < static_cast<int>(rules.size()) ? rules[row] : RowEditRules{},
+                               (description.wholeOnPadYRows >> row) & 1u);
     }
 }
 

@@ -112,6 +112,10 @@ struct PageDescription {
     bool refreshFollowsAxisRows = true;
     // A drag goes on whatever keys a move reports, not only with the left button alone.
     bool padDragIgnoresKeys = false;
+    // Bit i set: when the pad's Y axis drives row i, the value written into its edit is then
+    // written again truncated toward zero as a whole number ("%d"), so that the setter's last
+    // call carries whole units.
+    unsigned wholeOnPadYRows = 0;
     PageHelp help;
     BindParamsFunction bindParams;
     // Meters, lights, toggles and lists beyond the template, in the order the page reads them.

@@ -33,10 +33,12 @@ void EffectPropertyPage::OnPointer(UINT message, WPARAM keys, LPARAM point) {
     for (int i = 0; i < RowCount(); ++i) {
         switch (rows_[i].Axis()) {
             case kPadAxisX:
-                rows_[i].SetFromPosition(PadPointerPosition(p.x - pad.left, width, inset));
+                rows_[i].SetFromPadPosition(PadPointerPosition(p.x - pad.left, width, inset),
+                                            kPadAxisX);
                 break;
             case kPadAxisY:
-                rows_[i].SetFromPosition(PadPointerPosition(verticalOffset, height, inset));
+                rows_[i].SetFromPadPosition(PadPointerPosition(verticalOffset, height, inset),
+                                            kPadAxisY);
                 break;
             case kPadAxisNone:
                 break;

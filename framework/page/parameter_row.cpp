@@ -10,10 +10,11 @@
 namespace corvane {
 
 void ParameterRow::Configure(int place, int tableRow, const ParamRow& description,
-                             RowEditRules rules) {
+                             RowEditRules rules, bool wholeOnPadY) {
     index_ = tableRow;
     description_ = &description;
     rules_ = rules;
+    wholeOnPadY_ = wholeOnPadY;
     const bool templatePlace = place < static_cast<int>(std::size(kTemplateRowIds));
     ids_ = description.ids.label != 0 || !templatePlace ? description.ids : kTemplateRowIds[place];
 }
@@ -102,6 +103,16 @@ void ParameterRow::WriteClampedValueEdit() const {
 void ParameterRow::SetFromPosition(int position) {
     value = RowSliderValue(position, low, high);
     WriteValueEdit();
+}
+
+void ParameterRow::SetFromPadPosition(int position, PadAxis padAxis) {
+    SetFromPosition(position);
+    if (padAxis == kPadAxisY && wholeOnPadY_) {
+        // The copy changes first: the edit's notification passes it on.
+        const int whole = WholeNumber(value);
+        value = static_cast<float>(whole);
+        WriteEditWholeNumber(valueEdit_, whole);
+    }
 }
 
 PadAxis ParameterRow::Axis() const {

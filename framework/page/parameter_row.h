@@ -19,7 +19,9 @@ class ParameterRow {
 
     // The table row `tableRow`, shown at `place` on the page (which gives it the template's
     // control ids where its description names none), with the page's edit rules for it.
-    void Configure(int place, int tableRow, const ParamRow& description, RowEditRules rules);
+    // `wholeOnPadY`: the pad's Y axis leaves the value at whole units.
+    void Configure(int place, int tableRow, const ParamRow& description, RowEditRules rules = {},
+                   bool wholeOnPadY = false);
     int TableRow() const { return index_; }
     // Fetches the row's controls, writes the label and sets the trackbar's range.
     void Attach(HWND dialog, int sliderMinimum);
@@ -42,6 +44,9 @@ class ParameterRow {
     // Sets the value from a trackbar position and writes it into the value edit, whose change
     // notification stores it.
     void SetFromPosition(int position);
+    // The same from the pad's axis: a row configured wholeOnPadY then writes its value again as a
+    // whole number, which the change notification stores too.
+    void SetFromPadPosition(int position, PadAxis padAxis);
     // The trackbar was moved by the user.
     void OnTrackbarMoved() { SetFromPosition(TrackbarPosition()); }
 
@@ -68,6 +73,7 @@ class ParameterRow {
 
     int index_ = 0;
     const ParamRow* description_ = nullptr;
+    bool wholeOnPadY_ = false;
     RowControlIds ids_ = {};
     RowEditRules rules_;
     HWND axisButton_ = nullptr;

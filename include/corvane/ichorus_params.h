@@ -6,9 +6,6 @@
 #include "corvane/params_interface.h"
 #include "corvane/series_guid.h"
 
-// {C0B5EE49-8299-11D0-BCBB-444553540000}
-inline constexpr IID IID_IChorusParams = corvane::SeriesGuid(0x49);
-
 struct IChorusParams : public IUnknown {
     // Pad axis of each row (0 none, 1 X, 2 Y), in row order.
     virtual HRESULT STDMETHODCALLTYPE GetPadAxes(int* frequency, int* depth, int* delay, int* mix,
@@ -30,7 +27,4 @@ struct IChorusParams : public IUnknown {
     CORVANE_DECLARE_TEMPLATE_TAIL
 };
 
-#ifdef __CRT_UUID_DECL
-__CRT_UUID_DECL(IChorusParams, 0xc0b5ee49, 0x8299, 0x11d0, 0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54, 0x00,
-                0x00)
-#endif
+CORVANE_SERIES_INTERFACE_ID(IChorusParams, 0x49)

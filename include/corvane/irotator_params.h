@@ -6,9 +6,6 @@
 #include "corvane/params_interface.h"
 #include "corvane/series_guid.h"
 
-// {C0B5EE67-8299-11D0-BCBB-444553540000}
-inline constexpr IID IID_IRotatorParams = corvane::SeriesGuid(0x67);
-
 struct IRotatorParams : public IUnknown {
     // Pad axis of each row (0 none, 1 X, 2 Y), in row order.
     virtual HRESULT STDMETHODCALLTYPE GetPadAxes(int* pan, int* lfoFreq, int* lfoDepth) = 0;
@@ -24,7 +21,4 @@ struct IRotatorParams : public IUnknown {
     CORVANE_DECLARE_TEMPLATE_TAIL
 };
 
-#ifdef __CRT_UUID_DECL
-__CRT_UUID_DECL(IRotatorParams, 0xc0b5ee67, 0x8299, 0x11d0, 0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54,
-                0x00, 0x00)
-#endif
+CORVANE_SERIES_INTERFACE_ID(IRotatorParams, 0x67)

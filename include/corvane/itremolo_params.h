@@ -6,9 +6,6 @@
 #include "corvane/params_interface.h"
 #include "corvane/series_guid.h"
 
-// {C0B5EE46-8299-11D0-BCBB-444553540000}
-inline constexpr IID IID_ITremoloParams = corvane::SeriesGuid(0x46);
-
 struct ITremoloParams : public IUnknown {
     // Pad axis of each row (0 none, 1 X, 2 Y), in row order. Setting them does not mark the
     // filter dirty.
@@ -22,7 +19,4 @@ struct ITremoloParams : public IUnknown {
     CORVANE_DECLARE_TEMPLATE_TAIL
 };
 
-#ifdef __CRT_UUID_DECL
-__CRT_UUID_DECL(ITremoloParams, 0xc0b5ee46, 0x8299, 0x11d0, 0xbc, 0xbb, 0x44, 0x45, 0x53, 0x54,
-                0x00, 0x00)
-#endif
+CORVANE_SERIES_INTERFACE_ID(ITremoloParams, 0x46)

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/param_block.h"
+#include "chorus_rows.h"
 
 struct ChorusBlock {
     corvane::ParamTriple frequency;
@@ -20,18 +21,6 @@ struct ChorusBlock {
 };
 
 inline constexpr corvane::BlockLayout kChorusLayout = corvane::TripleBlockLayout(5);
-static_assert(sizeof(ChorusBlock) == 96 && kChorusLayout.size == 96);
-static_assert(offsetof(ChorusBlock, padAxes) == kChorusLayout.axis[0]);
-static_assert(offsetof(ChorusBlock, outputLevelL) == kChorusLayout.levelL);
-static_assert(offsetof(ChorusBlock, padY) == kChorusLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(ChorusBlock, kChorusLayout, 96);
 
-inline constexpr ChorusBlock kChorusDefaults = {{0.0f, 0.2f, 20.0f},
-                                                {0.0f, 512.0f, 1024.0f},
-                                                {0.0f, 33.0f, 100.0f},
-                                                {0.0f, 50.0f, 100.0f},
-                                                {0.0f, 5000.0f, 10000.0f},
-                                                {0, 0, 0, 0, 0},
-                                                0.0f,
-                                                0.0f,
-                                                200,
-                                                120};
+inline constexpr ChorusBlock kChorusDefaults = corvane::DefaultBlock<ChorusBlock>(kChorusRowTable);

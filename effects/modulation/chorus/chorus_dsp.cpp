@@ -1,6 +1,8 @@
 #include "chorus_dsp.h"
 
+#include "dsp/design_range.h"
 #include "dsp/finite.h"
+#include "dsp/walk_buffer.h"
 
 namespace corvane::chorus {
 namespace {
@@ -33,19 +35,14 @@ class ChorusKernel {
     const ChorusState& state() const { return s_; }
 
   private:
-    // A non-finite target (from a stream) holds the smoothed value where it stands.
-    float Glided(float value, float target) const {
-        return s_.smoother.Glide(value, dsp::FiniteOr(target, value));
-    }
-
     void Glide(bool stereo) {
-        s_.increment = Glided(s_.increment, controls_.increment.Load());
-        s_.depth = Glided(s_.depth, 1024.0f * controls_.depth.Load());
+        s_.increment = s_.smoother.GlideFinite(s_.increment, controls_.increment.Load());
+        s_.depth = s_.smoother.GlideFinite(s_.depth, 1024.0f * controls_.depth.Load());
         const float delay = controls_.delay.Load();
-        s_.left.delay = Glided(s_.left.delay, delay);
-        if (stereo) s_.right.delay = Glided(s_.right.delay, delay);
-        s_.mix = Glided(s_.mix, controls_.mix.Load());
-        s_.contour = Glided(s_.contour, controls_.contour.Load());
+        s_.left.delay = s_.smoother.GlideFinite(s_.left.delay, delay);
+        if (stereo) s_.right.delay = s_.smoother.GlideFinite(s_.right.delay, delay);
+        s_.mix = s_.smoother.GlideFinite(s_.mix, controls_.mix.Load());
+        s_.contour = s_.smoother.GlideFinite(s_.contour, controls_.contour.Load());
     }
 
     // One channel's frame: feed the line, read the swept tap, filter and mix.
@@ -67,7 +64,7 @@ class ChorusKernel {
 
 }  // namespace
 
-ChorusControls::ChorusControls() noexcept { Prepare(44100); }
+ChorusControls::ChorusControls() noexcept { Prepare(dsp::kConstructionRate); }
 
 void ChorusControls::SetFrequency(float hz) noexcept {
     storedRate_ = static_cast<float>(hz * 0.05);
@@ -91,7 +88,7 @@ void ChorusControls::SetContour(float hz) noexcept {
 }
 
 void ChorusControls::Prepare(int sampleRate) noexcept {
-    sampleRate_ = sampleRate;
+    sampleRate_ = dsp::DesignRate(sampleRate);
     UpdateRate();
     UpdateDelay();
     UpdateContour();
@@ -132,9 +129,8 @@ void ChorusDsp::Reset() noexcept {
 void ChorusDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                         double gainR) noexcept {
     if (!HasMemory()) return;
-    ChorusKernel kernel(state_, ring_, table_, controls_);
-    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
-    state_ = kernel.state();
+    dsp::WalkBuffer(state_, ChorusKernel(state_, ring_, table_, controls_), data, length, layout,
+                    gainL, gainR);
     // A non-finite value fed back clears the line it circulates in.
     ChorusState& s = state_;
     if (!dsp::AllFinite({s.left.sweptTap, s.right.sweptTap})) {

@@ -9,12 +9,15 @@
 // effective rate, StartStreaming and a discontinuity call Reset, every buffer Process.
 #pragma once
 
+#include <array>
+
+#include "dsp/construction_rate.h"
 #include "dsp/control_smoother.h"
 #include "dsp/one_pole_lpf.h"
 #include "dsp/pcm_frame_loop.h"
 #include "dsp/shared_word.h"
 #include "dsp/stereo_delay_ring.h"
-#include "effects/modulation/lfo_common/raised_cosine_lfo.h"
+#include "effects/modulation/modulation_common/raised_cosine_lfo.h"
 
 namespace corvane::chorus {
 
@@ -55,7 +58,7 @@ class ChorusControls {
     void UpdateDelay() noexcept;
     void UpdateContour() noexcept;
 
-    int sampleRate_ = 44100;
+    int sampleRate_ = dsp::kConstructionRate;
     // Frequency x 0.05 and Delay x 0.01, as the setters keep them.
     float storedRate_ = 0.001f;
     float storedDelay_ = 0.3f;
@@ -84,6 +87,11 @@ struct ChorusState {
 
 class ChorusDsp {
   public:
+    // The value setters of the rows, in row order.
+    static constexpr std::array<void (ChorusControls::*)(float) noexcept, 5> kRowSetters = {
+        &ChorusControls::SetFrequency, &ChorusControls::SetDepth, &ChorusControls::SetDelay,
+        &ChorusControls::SetMix, &ChorusControls::SetContour};
+
     ChorusDsp() noexcept;
 
     bool HasMemory() const noexcept { return ring_.HasMemory(); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/param_block.h"
+#include "flanger_rows.h"
 
 struct FlangerBlock {
     corvane::ParamTriple frequency;
@@ -19,17 +20,7 @@ struct FlangerBlock {
 };
 
 inline constexpr corvane::BlockLayout kFlangerLayout = corvane::TripleBlockLayout(4);
-static_assert(sizeof(FlangerBlock) == 80 && kFlangerLayout.size == 80);
-static_assert(offsetof(FlangerBlock, padAxes) == kFlangerLayout.axis[0]);
-static_assert(offsetof(FlangerBlock, outputLevelL) == kFlangerLayout.levelL);
-static_assert(offsetof(FlangerBlock, padY) == kFlangerLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(FlangerBlock, kFlangerLayout, 80);
 
-inline constexpr FlangerBlock kFlangerDefaults = {{0.0f, 2.0f, 20.0f},
-                                                  {0.0f, 1024.0f, 1024.0f},
-                                                  {0.0f, 50.0f, 100.0f},
-                                                  {0.0f, 50.0f, 100.0f},
-                                                  {0, 0, 0, 0},
-                                                  0.0f,
-                                                  0.0f,
-                                                  200,
-                                                  120};
+inline constexpr FlangerBlock kFlangerDefaults =
+    corvane::DefaultBlock<FlangerBlock>(kFlangerRowTable);

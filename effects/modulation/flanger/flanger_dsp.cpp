@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "dsp/design_range.h"
 #include "dsp/finite.h"
+#include "dsp/walk_buffer.h"
 
 namespace corvane::flanger {
 namespace {
@@ -32,16 +34,11 @@ class FlangerKernel {
     const FlangerState& state() const { return s_; }
 
   private:
-    // A non-finite target (from a stream) holds the smoothed value where it stands.
-    float Glided(float value, float target) const {
-        return s_.smoother.Glide(value, dsp::FiniteOr(target, value));
-    }
-
     void Glide() {
-        s_.increment = Glided(s_.increment, controls_.increment.Load());
-        s_.swing = Glided(s_.swing, 100.0f * controls_.swing.Load());
-        s_.feedback = Glided(s_.feedback, controls_.feedback.Load());
-        s_.mix = Glided(s_.mix, controls_.mix.Load());
+        s_.increment = s_.smoother.GlideFinite(s_.increment, controls_.increment.Load());
+        s_.swing = s_.smoother.GlideFinite(s_.swing, 100.0f * controls_.swing.Load());
+        s_.feedback = s_.smoother.GlideFinite(s_.feedback, controls_.feedback.Load());
+        s_.mix = s_.smoother.GlideFinite(s_.mix, controls_.mix.Load());
     }
 
     float Line(int channel, float x, float& sweptTap, float lfo) {
@@ -75,7 +72,7 @@ void FlangerControls::SetFeedback(float percent) noexcept {
 }
 
 void FlangerControls::Prepare(int sampleRate) noexcept {
-    sampleRate_ = sampleRate;
+    sampleRate_ = dsp::DesignRate(sampleRate);
     UpdateRate();
 }
 
@@ -98,9 +95,8 @@ void FlangerDsp::Reset() noexcept {
 void FlangerDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                          double gainR) noexcept {
     if (!HasMemory()) return;
-    FlangerKernel kernel(state_, ring_, table_, controls_);
-    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel, kFrameLoop);
-    state_ = kernel.state();
+    dsp::WalkBuffer(state_, FlangerKernel(state_, ring_, table_, controls_), data, length, layout,
+                    gainL, gainR, kFrameLoop);
     // A non-finite value fed back clears the line it circulates in.
     if (!dsp::AllFinite({state_.sweptTapLeft, state_.sweptTapRight})) {
         ring_.Clear();

@@ -8,11 +8,14 @@
 // effective rate, StartStreaming and a discontinuity call Reset, every buffer Process.
 #pragma once
 
+#include <array>
+
+#include "dsp/construction_rate.h"
 #include "dsp/control_smoother.h"
 #include "dsp/pcm_frame_loop.h"
 #include "dsp/shared_word.h"
 #include "dsp/stereo_delay_ring.h"
-#include "effects/modulation/lfo_common/raised_cosine_lfo.h"
+#include "effects/modulation/modulation_common/raised_cosine_lfo.h"
 
 namespace corvane::flanger {
 
@@ -25,7 +28,7 @@ inline constexpr dsp::FrameLoopSettings kFrameLoop{dsp::LevelPlacement::kAtInput
 // The setters' side, under the filter lock.
 class FlangerControls {
   public:
-    FlangerControls() noexcept { Prepare(44100); }
+    FlangerControls() noexcept { Prepare(dsp::kConstructionRate); }
 
     void SetFrequency(float hz) noexcept;
     void SetDepth(float depth) noexcept { swing.Store(depth / 1024.0f); }
@@ -44,7 +47,7 @@ class FlangerControls {
   private:
     void UpdateRate() noexcept;
 
-    int sampleRate_ = 44100;
+    int sampleRate_ = dsp::kConstructionRate;
     // Frequency x 0.05, as the setter keeps it.
     float storedRate_ = 0.001f;
 };
@@ -65,6 +68,11 @@ struct FlangerState {
 
 class FlangerDsp {
   public:
+    // The value setters of the rows, in row order.
+    static constexpr std::array<void (FlangerControls::*)(float) noexcept, 4> kRowSetters = {
+        &FlangerControls::SetFrequency, &FlangerControls::SetDepth, &FlangerControls::SetFeedback,
+        &FlangerControls::SetMix};
+
     FlangerDsp() noexcept { Reset(); }
 
     bool HasMemory() const noexcept { return ring_.HasMemory(); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/param_block.h"
+#include "phaser_rows.h"
 
 struct PhaserBlock {
     corvane::ParamTriple lfoRate;
@@ -19,17 +20,6 @@ struct PhaserBlock {
 };
 
 inline constexpr corvane::BlockLayout kPhaserLayout = corvane::TripleBlockLayout(4);
-static_assert(sizeof(PhaserBlock) == 80 && kPhaserLayout.size == 80);
-static_assert(offsetof(PhaserBlock, padAxes) == kPhaserLayout.axis[0]);
-static_assert(offsetof(PhaserBlock, outputLevelL) == kPhaserLayout.levelL);
-static_assert(offsetof(PhaserBlock, padY) == kPhaserLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(PhaserBlock, kPhaserLayout, 80);
 
-inline constexpr PhaserBlock kPhaserDefaults = {{0.0f, 1.0f, 20.0f},
-                                                {0.1f, 5.0f, 10.0f},
-                                                {100.0f, 100.0f, 10000.0f},
-                                                {0.0f, 50.0f, 100.0f},
-                                                {0, 0, 0, 0},
-                                                0.0f,
-                                                0.0f,
-                                                200,
-                                                120};
+inline constexpr PhaserBlock kPhaserDefaults = corvane::DefaultBlock<PhaserBlock>(kPhaserRowTable);

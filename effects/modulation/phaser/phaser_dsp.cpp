@@ -4,7 +4,9 @@
 #include <atomic>
 #include <cmath>
 
+#include "dsp/design_range.h"
 #include "dsp/finite.h"
+#include "dsp/walk_buffer.h"
 
 namespace corvane::phaser {
 namespace {
@@ -57,18 +59,14 @@ class PhaserKernel {
         float depthGoal = 10.0f * controls_.depthCopy.Load();
         if (!(depthGoal >= 1.0f)) depthGoal = 1.0f;
         // A non-finite target (from a stream) holds the smoothed value where it stands.
-        s_.sweepRate = Glided(s_.sweepRate, controls_.sweepRate.Load());
-        s_.depth = Glided(s_.depth, depthGoal);
-        s_.feedback = Glided(s_.feedback, controls_.feedback.Load());
+        s_.sweepRate = s_.smoother.GlideFinite(s_.sweepRate, controls_.sweepRate.Load());
+        s_.depth = s_.smoother.GlideFinite(s_.depth, depthGoal);
+        s_.feedback = s_.smoother.GlideFinite(s_.feedback, controls_.feedback.Load());
         const int fs = controls_.sampleRate.Load();
         // The lower limit stays as the last restart designed it; the ratio in use changes at
         // the sweep's next turn.
         DesignTurn(s_.sweep, DesignedBase(controls_.baseCopy.Load(), fs), s_.depth * s_.depth,
                    s_.sweepRate, fs);
-    }
-
-    float Glided(float value, float target) const {
-        return s_.smoother.Glide(value, dsp::FiniteOr(target, value));
     }
 
     float Chain(AllpassChain& chain, float x, float c) const {
@@ -140,7 +138,7 @@ void PhaserControls::SetFeedback(float percent) noexcept {
 }
 
 void PhaserControls::Prepare(int rate) noexcept {
-    sampleRate.Store(rate);
+    sampleRate.Store(dsp::DesignRate(rate));
     UpdateSweep();
 }
 
@@ -186,9 +184,7 @@ void PhaserDsp::Reset() noexcept {
 void PhaserDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                         double gainR) noexcept {
     AdoptRestart();
-    PhaserKernel kernel(state_, controls_);
-    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
-    state_ = kernel.state();
+    dsp::WalkBuffer(state_, PhaserKernel(state_, controls_), data, length, layout, gainL, gainR);
     for (AllpassChain* chain : {&state_.left, &state_.right}) {
         if (!AllFiniteChain(*chain)) *chain = {};
     }

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 
+#include "dsp/construction_rate.h"
 #include "dsp/control_smoother.h"
 #include "dsp/pcm_frame_loop.h"
 #include "dsp/shared_word.h"
@@ -58,7 +59,7 @@ class PhaserControls {
     // Depth x 0.1.
     SharedFloat depthCopy{0.1f};
     SharedFloat feedback{0.5f};
-    SharedInt sampleRate{44100};
+    SharedInt sampleRate{dsp::kConstructionRate};
 
     // The last restart's design, valid once its generation is published.
     SharedFloat restartLower;
@@ -94,6 +95,11 @@ struct PhaserState {
 
 class PhaserDsp {
   public:
+    // The value setters of the rows, in row order.
+    static constexpr std::array<void (PhaserControls::*)(float) noexcept, 4> kRowSetters = {
+        &PhaserControls::SetLFORate, &PhaserControls::SetDepth, &PhaserControls::SetBaseFreq,
+        &PhaserControls::SetFeedback};
+
     PhaserDsp() noexcept;
 
     PhaserControls& controls() noexcept { return controls_; }

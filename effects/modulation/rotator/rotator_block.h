@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/param_block.h"
+#include "rotator_rows.h"
 
 struct RotatorBlock {
     corvane::ParamTriple pan;
@@ -18,16 +19,7 @@ struct RotatorBlock {
 };
 
 inline constexpr corvane::BlockLayout kRotatorLayout = corvane::TripleBlockLayout(3);
-static_assert(sizeof(RotatorBlock) == 64 && kRotatorLayout.size == 64);
-static_assert(offsetof(RotatorBlock, padAxes) == kRotatorLayout.axis[0]);
-static_assert(offsetof(RotatorBlock, outputLevelL) == kRotatorLayout.levelL);
-static_assert(offsetof(RotatorBlock, padY) == kRotatorLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(RotatorBlock, kRotatorLayout, 64);
 
-inline constexpr RotatorBlock kRotatorDefaults = {{-100.0f, 0.0f, 100.0f},
-                                                  {0.0f, 2.0f, 20.0f},
-                                                  {0.0f, 20.0f, 100.0f},
-                                                  {0, 0, 0},
-                                                  0.0f,
-                                                  0.0f,
-                                                  200,
-                                                  120};
+inline constexpr RotatorBlock kRotatorDefaults =
+    corvane::DefaultBlock<RotatorBlock>(kRotatorRowTable);

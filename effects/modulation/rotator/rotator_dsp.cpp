@@ -1,6 +1,7 @@
 #include "rotator_dsp.h"
 
-#include "dsp/finite.h"
+#include "dsp/design_range.h"
+#include "dsp/walk_buffer.h"
 
 namespace corvane::rotator {
 namespace {
@@ -30,7 +31,7 @@ class RotatorKernel {
     void ControlStep() {
         const float goal = controls_.panTarget.Load() * 0.01f;
         // A non-finite target (from a stream) holds the smoothed pan where it stands.
-        s_.pan = s_.smoother.Glide(s_.pan, dsp::FiniteOr(goal, s_.pan));
+        s_.pan = s_.smoother.GlideFinite(s_.pan, goal);
         const float depth = controls_.lfoDepth.Load();
         if (controls_.lfoFreq.Load() > 0.0f && depth > 0.0f) {
             const float v = s_.lfo.Value(table_);
@@ -63,7 +64,7 @@ void RotatorControls::SetLFODepth(float percent) noexcept {
 }
 
 void RotatorControls::Prepare(int sampleRate) noexcept {
-    sampleRate_ = sampleRate;
+    sampleRate_ = dsp::DesignRate(sampleRate);
     UpdateStep();
 }
 
@@ -74,9 +75,8 @@ void RotatorControls::UpdateStep() noexcept {
 
 void RotatorDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                          double gainR) noexcept {
-    RotatorKernel kernel(state_, table_, controls_);
-    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
-    state_ = kernel.state();
+    dsp::WalkBuffer(state_, RotatorKernel(state_, table_, controls_), data, length, layout, gainL,
+                    gainR);
 }
 
 }  // namespace corvane::rotator

@@ -7,9 +7,12 @@
 // Nothing resets the auto-pan: start of streaming and discontinuities leave it as it is.
 //
 // Use from the filter: the setters call controls() under the filter lock, Prepare follows the
-// effective rate, every buffer Process.
+// effective rate, every buffer Process; Reset does nothing.
 #pragma once
 
+#include <array>
+
+#include "dsp/construction_rate.h"
 #include "dsp/control_smoother.h"
 #include "dsp/pcm_frame_loop.h"
 #include "dsp/period_table.h"
@@ -45,7 +48,7 @@ class RotatorControls {
   private:
     void UpdateStep() noexcept;
 
-    int sampleRate_ = 44100;
+    int sampleRate_ = dsp::kConstructionRate;
 };
 
 // Owned by the streaming thread.
@@ -57,10 +60,17 @@ struct RotatorState {
 
 class RotatorDsp {
   public:
+    // The value setters of the rows, in row order.
+    static constexpr std::array<void (RotatorControls::*)(float) noexcept, 3> kRowSetters = {
+        &RotatorControls::SetPan, &RotatorControls::SetLFOFreq, &RotatorControls::SetLFODepth};
+
     RotatorControls& controls() noexcept { return controls_; }
     const RotatorState& state() const noexcept { return state_; }
 
     void Prepare(int sampleRate) noexcept { controls_.Prepare(sampleRate); }
+    // Start of streaming and discontinuities leave the oscillator, the glide and the countdown
+    // as they are.
+    void Reset() noexcept {}
     void Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                  double gainR) noexcept;
 

@@ -2,52 +2,34 @@
 
 namespace {
 
+// The records put the pad marker where their own page starts it.
+constexpr RotatorBlock AtPad(RotatorBlock block, std::int32_t x, std::int32_t y) {
+    block.padX = x;
+    block.padY = y;
+    return block;
+}
+
 const corvane::PresetRecord<RotatorBlock> kRecords[] = {
     {"(Default)",
-     {{-100.0f, 0.0f, 100.0f},
-      {0.01f, 0.0f, 20.0f},
-      {0.0f, 0.0f, 100.0f},
-      {0, 0, 0},
-      0.0f,
-      0.0f,
-      20,
-      20}},
+     AtPad(corvane::FactoryBlock<RotatorBlock>(
+               {{-100.0f, 0.0f, 100.0f}, {0.01f, 0.0f, 20.0f}, {0.0f, 0.0f, 100.0f}}, {0, 0, 0}),
+           20, 20)},
     {"[FP] Fast and Centered",
-     {{-20.0f, 0.0f, 20.0f},
-      {2.0f, 10.0f, 20.0f},
-      {0.0f, 100.0f, 100.0f},
-      {1, 1, 0},
-      0.0f,
-      0.0f,
-      100,
-      100}},
+     AtPad(corvane::FactoryBlock<RotatorBlock>(
+               {{-20.0f, 0.0f, 20.0f}, {2.0f, 10.0f, 20.0f}, {0.0f, 100.0f, 100.0f}}, {1, 1, 0}),
+           100, 100)},
     {"[FP] Left Heavy",
-     {{-100.0f, -50.0f, -50.0f},
-      {0.01f, 2.0f, 20.0f},
-      {0.0f, 50.0f, 100.0f},
-      {0, 0, 0},
-      0.0f,
-      0.0f,
-      100,
-      100}},
+     AtPad(corvane::FactoryBlock<RotatorBlock>(
+               {{-100.0f, -50.0f, -50.0f}, {0.01f, 2.0f, 20.0f}, {0.0f, 50.0f, 100.0f}}, {0, 0, 0}),
+           100, 100)},
     {"[FP] Slow and Deep",
-     {{-100.0f, 0.0f, 100.0f},
-      {0.01f, 0.03f, 1.0f},
-      {50.0f, 75.0f, 100.0f},
-      {0, 0, 0},
-      0.0f,
-      0.0f,
-      100,
-      100}},
+     AtPad(corvane::FactoryBlock<RotatorBlock>(
+               {{-100.0f, 0.0f, 100.0f}, {0.01f, 0.03f, 1.0f}, {50.0f, 75.0f, 100.0f}}, {0, 0, 0}),
+           100, 100)},
     {"[FP] Slow Right",
-     {{50.0f, 50.0f, 100.0f},
-      {0.01f, 1.0f, 2.0f},
-      {0.0f, 50.0f, 100.0f},
-      {1, 2, 0},
-      0.0f,
-      0.0f,
-      100,
-      100}},
+     AtPad(corvane::FactoryBlock<RotatorBlock>(
+               {{50.0f, 50.0f, 100.0f}, {0.01f, 1.0f, 2.0f}, {0.0f, 50.0f, 100.0f}}, {1, 2, 0}),
+           100, 100)},
 };
 static_assert(sizeof(kRecords[0]) == 128);
 

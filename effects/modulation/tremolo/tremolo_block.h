@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/param_block.h"
+#include "tremolo_rows.h"
 
 struct TremoloBlock {
     corvane::ParamTriple rate;
@@ -17,10 +18,7 @@ struct TremoloBlock {
 };
 
 inline constexpr corvane::BlockLayout kTremoloLayout = corvane::TripleBlockLayout(2);
-static_assert(sizeof(TremoloBlock) == 48 && kTremoloLayout.size == 48);
-static_assert(offsetof(TremoloBlock, padAxes) == kTremoloLayout.axis[0]);
-static_assert(offsetof(TremoloBlock, outputLevelL) == kTremoloLayout.levelL);
-static_assert(offsetof(TremoloBlock, padY) == kTremoloLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(TremoloBlock, kTremoloLayout, 48);
 
-inline constexpr TremoloBlock kTremoloDefaults = {
-    {0.0f, 2.0f, 20.0f}, {0.0f, 40.0f, 100.0f}, {0, 0}, 0.0f, 0.0f, 200, 120};
+inline constexpr TremoloBlock kTremoloDefaults =
+    corvane::DefaultBlock<TremoloBlock>(kTremoloRowTable);

@@ -1,6 +1,7 @@
 #include "tremolo_dsp.h"
 
-#include "dsp/finite.h"
+#include "dsp/design_range.h"
+#include "dsp/walk_buffer.h"
 
 namespace corvane::tremolo {
 namespace {
@@ -25,9 +26,8 @@ class TremoloKernel {
     float NextGain() {
         if (s_.smoother.Step()) {
             // A non-finite target (from a stream) holds the smoothed value where it stands.
-            s_.increment = s_.smoother.Glide(
-                s_.increment, dsp::FiniteOr(controls_.increment.Load(), s_.increment));
-            s_.depth = s_.smoother.Glide(s_.depth, dsp::FiniteOr(controls_.depth.Load(), s_.depth));
+            s_.increment = s_.smoother.GlideFinite(s_.increment, controls_.increment.Load());
+            s_.depth = s_.smoother.GlideFinite(s_.depth, controls_.depth.Load());
         }
         const float gain = s_.depth * (s_.lfo.Value(table_) + 1.0f) - 1.0f;
         s_.lfo.Advance(s_.increment);
@@ -47,7 +47,7 @@ void TremoloControls::SetRate(float hz) noexcept {
 }
 
 void TremoloControls::Prepare(int sampleRate) noexcept {
-    sampleRate_ = sampleRate;
+    sampleRate_ = dsp::DesignRate(sampleRate);
     UpdateRate();
 }
 
@@ -62,9 +62,8 @@ void TremoloDsp::Reset() noexcept {
 
 void TremoloDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                          double gainR) noexcept {
-    TremoloKernel kernel(state_, table_, controls_);
-    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
-    state_ = kernel.state();
+    dsp::WalkBuffer(state_, TremoloKernel(state_, table_, controls_), data, length, layout, gainL,
+                    gainR);
 }
 
 }  // namespace corvane::tremolo

@@ -7,6 +7,9 @@
 // effective rate, StartStreaming and a discontinuity call Reset, every buffer Process.
 #pragma once
 
+#include <array>
+
+#include "dsp/construction_rate.h"
 #include "dsp/control_smoother.h"
 #include "dsp/pcm_frame_loop.h"
 #include "dsp/period_table.h"
@@ -22,7 +25,7 @@ using Lfo = dsp::TableOscillator<LfoTable, dsp::PhaseWrap::kRepeated>;
 // The setters' side, under the filter lock.
 class TremoloControls {
   public:
-    TremoloControls() noexcept { Prepare(44100); }
+    TremoloControls() noexcept { Prepare(dsp::kConstructionRate); }
 
     void SetRate(float hz) noexcept;
     void SetDepth(float percent) noexcept { depth.Store(static_cast<float>(percent * 0.01)); }
@@ -36,7 +39,7 @@ class TremoloControls {
   private:
     void UpdateRate() noexcept;
 
-    int sampleRate_ = 44100;
+    int sampleRate_ = dsp::kConstructionRate;
     // Rate x 0.05, as the setter keeps it.
     float rateCopy_ = 0.001f;
 };
@@ -52,6 +55,10 @@ struct TremoloState {
 
 class TremoloDsp {
   public:
+    // The value setters of the rows, in row order.
+    static constexpr std::array<void (TremoloControls::*)(float) noexcept, 2> kRowSetters = {
+        &TremoloControls::SetRate, &TremoloControls::SetDepth};
+
     TremoloDsp() noexcept { state_.increment = controls_.increment.Load(); }
 
     TremoloControls& controls() noexcept { return controls_; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/param_block.h"
+#include "vibrato_rows.h"
 
 struct VibratoBlock {
     corvane::ParamTriple frequency;
@@ -17,10 +18,7 @@ struct VibratoBlock {
 };
 
 inline constexpr corvane::BlockLayout kVibratoLayout = corvane::TripleBlockLayout(2);
-static_assert(sizeof(VibratoBlock) == 48 && kVibratoLayout.size == 48);
-static_assert(offsetof(VibratoBlock, padAxes) == kVibratoLayout.axis[0]);
-static_assert(offsetof(VibratoBlock, outputLevelL) == kVibratoLayout.levelL);
-static_assert(offsetof(VibratoBlock, padY) == kVibratoLayout.padY);
+CORVANE_CHECK_BLOCK_LAYOUT(VibratoBlock, kVibratoLayout, 48);
 
-inline constexpr VibratoBlock kVibratoDefaults = {
-    {0.0f, 1.0f, 20.0f}, {0.0f, 40.0f, 100.0f}, {0, 0}, 0.0f, 0.0f, 200, 120};
+inline constexpr VibratoBlock kVibratoDefaults =
+    corvane::DefaultBlock<VibratoBlock>(kVibratoRowTable);

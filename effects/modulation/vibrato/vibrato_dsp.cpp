@@ -1,6 +1,7 @@
 #include "vibrato_dsp.h"
 
-#include "dsp/finite.h"
+#include "dsp/design_range.h"
+#include "dsp/walk_buffer.h"
 
 namespace corvane::vibrato {
 namespace {
@@ -35,9 +36,8 @@ class VibratoKernel {
     // A non-finite target (from a stream) holds the smoothed value where it stands.
     void Step() {
         if (!s_.smoother.Step()) return;
-        s_.increment = s_.smoother.Glide(s_.increment,
-                                         dsp::FiniteOr(controls_.increment.Load(), s_.increment));
-        s_.swing = s_.smoother.Glide(s_.swing, dsp::FiniteOr(controls_.swing.Load(), s_.swing));
+        s_.increment = s_.smoother.GlideFinite(s_.increment, controls_.increment.Load());
+        s_.swing = s_.smoother.GlideFinite(s_.swing, controls_.swing.Load());
     }
 
     float Delay() const { return s_.swing * s_.lfo.Value(table_); }
@@ -69,7 +69,7 @@ void VibratoControls::SetDepth(float percent) noexcept {
 }
 
 void VibratoControls::Prepare(int sampleRate) noexcept {
-    sampleRate_ = sampleRate;
+    sampleRate_ = dsp::DesignRate(sampleRate);
     UpdateRate();
 }
 
@@ -97,9 +97,8 @@ void VibratoDsp::Reset() noexcept {
 void VibratoDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                          double gainR) noexcept {
     if (!HasMemory()) return;
-    VibratoKernel kernel(state_, ring_, table_, controls_);
-    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel);
-    state_ = kernel.state();
+    dsp::WalkBuffer(state_, VibratoKernel(state_, ring_, table_, controls_), data, length, layout,
+                    gainL, gainR);
 }
 
 }  // namespace corvane::vibrato

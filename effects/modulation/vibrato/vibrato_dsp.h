@@ -8,11 +8,14 @@
 // effective rate, StartStreaming and a discontinuity call Reset, every buffer Process.
 #pragma once
 
+#include <array>
+
+#include "dsp/construction_rate.h"
 #include "dsp/control_smoother.h"
 #include "dsp/pcm_frame_loop.h"
 #include "dsp/shared_word.h"
 #include "dsp/stereo_delay_ring.h"
-#include "effects/modulation/lfo_common/raised_cosine_lfo.h"
+#include "effects/modulation/modulation_common/raised_cosine_lfo.h"
 
 namespace corvane::vibrato {
 
@@ -26,7 +29,7 @@ inline constexpr float kSlowestRate = 0.001f;
 // The setters' side, under the filter lock.
 class VibratoControls {
   public:
-    VibratoControls() noexcept { Prepare(44100); }
+    VibratoControls() noexcept { Prepare(dsp::kConstructionRate); }
 
     void SetFrequency(float hz) noexcept;
     void SetDepth(float percent) noexcept;
@@ -41,7 +44,7 @@ class VibratoControls {
     void UpdateRate() noexcept;
     void UpdateSwing() noexcept;
 
-    int sampleRate_ = 44100;
+    int sampleRate_ = dsp::kConstructionRate;
     // The oscillator rate in Hz after the floor; 1 Hz until the first SetFrequency.
     float rate_ = 1.0f;
     // Depth in %: 0.5 until the first SetDepth.
@@ -58,6 +61,10 @@ struct VibratoState {
 
 class VibratoDsp {
   public:
+    // The value setters of the rows, in row order.
+    static constexpr std::array<void (VibratoControls::*)(float) noexcept, 2> kRowSetters = {
+        &VibratoControls::SetFrequency, &VibratoControls::SetDepth};
+
     VibratoDsp() noexcept;
 
     bool HasMemory() const noexcept { return ring_.HasMemory(); }

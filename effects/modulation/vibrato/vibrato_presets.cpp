@@ -2,14 +2,21 @@
 
 namespace {
 
+// Every record gives Frequency to the pad's X axis and Depth to its Y axis, the marker at
+// (120, 60).
+constexpr VibratoBlock Record(corvane::ParamTriple frequency, corvane::ParamTriple depth) {
+    VibratoBlock block = corvane::FactoryBlock<VibratoBlock>({frequency, depth}, {1, 2});
+    block.padX = 120;
+    block.padY = 60;
+    return block;
+}
+
 const corvane::PresetRecord<VibratoBlock> kRecords[] = {
-    {"(Default)", {{0.0f, 2.0f, 20.0f}, {0.0f, 40.0f, 100.0f}, {1, 2}, 0.0f, 0.0f, 120, 60}},
-    {"[FP] Extreme", {{0.0f, 1.0f, 10.0f}, {0.0f, 100.0f, 100.0f}, {1, 2}, 0.0f, 0.0f, 120, 60}},
-    {"[FP] Slightly Warped",
-     {{0.0f, 1.0f, 4.0f}, {0.0f, 5.0f, 10.0f}, {1, 2}, 0.0f, 0.0f, 120, 60}},
-    {"[FP] Super Slow", {{0.0f, 0.07f, 1.0f}, {0.0f, 100.0f, 100.0f}, {1, 2}, 0.0f, 0.0f, 120, 60}},
-    {"[FP] Vibrato Ringer",
-     {{100.0f, 200.0f, 500.0f}, {0.0f, 100.0f, 100.0f}, {1, 2}, 0.0f, 0.0f, 120, 60}},
+    {"(Default)", Record({0.0f, 2.0f, 20.0f}, {0.0f, 40.0f, 100.0f})},
+    {"[FP] Extreme", Record({0.0f, 1.0f, 10.0f}, {0.0f, 100.0f, 100.0f})},
+    {"[FP] Slightly Warped", Record({0.0f, 1.0f, 4.0f}, {0.0f, 5.0f, 10.0f})},
+    {"[FP] Super Slow", Record({0.0f, 0.07f, 1.0f}, {0.0f, 100.0f, 100.0f})},
+    {"[FP] Vibrato Ringer", Record({100.0f, 200.0f, 500.0f}, {0.0f, 100.0f, 100.0f})},
 };
 static_assert(sizeof(kRecords[0]) == 112);
 

@@ -91,6 +91,12 @@ class FreqslideDsp {
         &FreqslideControls::SetLFOFreq, &FreqslideControls::SetLFODepth,
         &FreqslideControls::SetFeedback, &FreqslideControls::SetBaseFreq};
 
+    // The silence after a loud burst: its 50 % feedback round the 29 ms loop needs about two
+    // seconds more to die away, and the 1e-19 offset against denormals, doubled by the feedback,
+    // stays.
+    static constexpr int kRingDownSeconds = 2;
+    static constexpr float kSilenceFloor = 1e-18f;
+
     FreqslideControls& controls() noexcept { return controls_; }
     const FreqslideGlide& glide() const noexcept { return state_.glide; }
     const dsp::RotatingPhasor& phasor() const noexcept { return state_.phasor; }

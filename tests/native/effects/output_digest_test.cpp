@@ -24,28 +24,53 @@
 #include "broadener_dsp.h"
 #include "block_values.h"
 #include "broadener_presets.h"
+#include "compressor_dsp.h"
+#include "compressor_presets.h"
+#include "chorus_dsp.h"
+#include "chorus_presets.h"
 #include "crusher_dsp.h"
 #include "crusher_presets.h"
+#include "effects/harmonic/common/continuous_levels.h"
 #include "dsp/construction_rate.h"
 #include "dsp/level_gain_table.h"
+#include "flanger_dsp.h"
+#include "flanger_presets.h"
 #include "freqslide_dsp.h"
 #include "freqslide_presets.h"
+#include "glisten_dsp.h"
+#include "glisten_presets.h"
 #include "highcut_dsp.h"
 #include "highcut_presets.h"
 #include "isolator_dsp.h"
 #include "isolator_presets.h"
+#include "limiter_dsp.h"
+#include "limiter_presets.h"
+#include "lowboost_dsp.h"
+#include "lowboost_presets.h"
 #include "notch_dsp.h"
 #include "notch_presets.h"
 #include "pan_dsp.h"
 #include "pan_presets.h"
+#include "phaser_dsp.h"
+#include "phaser_presets.h"
+#include "rotator_dsp.h"
+#include "rotator_presets.h"
 #include "rumblecut_dsp.h"
 #include "rumblecut_presets.h"
+#include "squelch_dsp.h"
+#include "squelch_presets.h"
 #include "sidebands_dsp.h"
 #include "sidebands_presets.h"
 #include "sumdiff_dsp.h"
 #include "sumdiff_presets.h"
 #include "transposer_dsp.h"
 #include "transposer_presets.h"
+#include "tremolo_dsp.h"
+#include "tremolo_presets.h"
+#include "vibrato_dsp.h"
+#include "vibrato_presets.h"
+#include "valvewarm_dsp.h"
+#include "valvewarm_presets.h"
 #include "vocoder_dsp.h"
 #include "vocoder_presets.h"
 #include "widener_dsp.h"
@@ -178,11 +203,23 @@ const EffectDigest kDigests[] = {
     {"widener", [] { return DigestOf<widener::WidenerDsp>(kWidenerLayout, kWidenerPresets); }, 0xb6b57cdcf34f258dull},
     {"pan", [] { return DigestOf<pan::PanDsp, dsp::FineLevelGainTable>(kPanLayout, kPanPresets); }, 0xe4c25c38f95d364cull},
     {"balancer", [] { return DigestOf<balancer::BalancerDsp>(kBalancerLayout, kBalancerPresets); }, 0xdc89d99317fbb24bull},
+    {"compressor", [] { return DigestOf<compressor::CompressorDsp>(kCompressorLayout, kCompressorPresets); }, 0x320f0c73c243afecull},
+    {"limiter", [] { return DigestOf<limiter::LimiterDsp>(kLimiterLayout, kLimiterPresets); }, 0x2b5a1d97c74964dfull},
+    {"squelch", [] { return DigestOf<squelch::SquelchDsp>(kSquelchLayout, kSquelchPresets); }, 0x19eb7e4d0a3eb6c7ull},
     {"freqslide", [] { return DigestOf<freqslide::FreqslideDsp>(kFreqslideLayout, kFreqslidePresets); }, 0xd13077020aa69087ull},
     {"transposer", [] { return DigestOf<transposer::TransposerDsp, dsp::FineLevelGainTable>(kTransposerLayout, kTransposerPresets); }, 0xff984f10a6daf830ull},
     {"sidebands", [] { return DigestOf<sidebands::SidebandsDsp>(kSidebandsLayout, kSidebandsPresets); }, 0x55795de20d6b10adull},
     {"vocoder", [] { return DigestOf<vocoder::VocoderDsp>(kVocoderLayout, kVocoderPresets); }, 0xa9ffaf377b9639f6ull},
     {"crusher", [] { return DigestOf<crusher::CrusherDsp>(kCrusherLayout, kCrusherPresets); }, 0xa8ea2f37c332553cull},
+    {"chorus", [] { return DigestOf<chorus::ChorusDsp>(kChorusLayout, kChorusPresets); }, 0x2fc42c912126ec85ull},
+    {"flanger", [] { return DigestOf<flanger::FlangerDsp>(kFlangerLayout, kFlangerPresets); }, 0xdb8aa2ca8e1cc11bull},
+    {"vibrato", [] { return DigestOf<vibrato::VibratoDsp>(kVibratoLayout, kVibratoPresets); }, 0x7c9a089fbb2f8aull},
+    {"phaser", [] { return DigestOf<phaser::PhaserDsp, dsp::FineLevelGainTable>(kPhaserLayout, kPhaserPresets); }, 0x9a6bd9713d3e6bf1ull},
+    {"tremolo", [] { return DigestOf<tremolo::TremoloDsp>(kTremoloLayout, kTremoloPresets); }, 0x7c2690876e48a48dull},
+    {"rotator", [] { return DigestOf<rotator::RotatorDsp>(kRotatorLayout, kRotatorPresets); }, 0x915990f4f24f05ceull},
+    {"glisten", [] { return DigestOf<glisten::GlistenDsp, harmonic::ContinuousLevels>(GlistenBlock::kLayout, kGlistenPresets); }, 0x21d42c163913b5a2ull},
+    {"lowboost", [] { return DigestOf<lowboost::LowboostDsp, harmonic::ContinuousLevels>(LowboostBlock::kLayout, kLowboostPresets); }, 0xb31a612b1eea7a38ull},
+    {"valvewarm", [] { return DigestOf<valvewarm::ValvewarmDsp, harmonic::ContinuousLevels>(ValvewarmBlock::kLayout, kValvewarmPresets); }, 0x79bd48d2523dd777ull},
 };
 // clang-format on
 

@@ -5,10 +5,11 @@
 // 8 kHz to 384 kHz, and silence after a loud burst - each in 16-bit and float, mono and stereo
 // where it applies.
 //
-// An effect joins with one line in kEffects below: its processing type, block layout and
-// factory presets.
+// An effect joins with one line in kEffects below: its name, processing type, block layout
+// and factory presets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -24,27 +25,51 @@
 #include "block_values.h"
 #include "broadener_dsp.h"
 #include "broadener_presets.h"
+#include "chorus_dsp.h"
+#include "chorus_presets.h"
+#include "compressor_dsp.h"
+#include "compressor_presets.h"
 #include "crusher_dsp.h"
 #include "crusher_presets.h"
+#include "flanger_dsp.h"
+#include "flanger_presets.h"
 #include "freqslide_dsp.h"
 #include "freqslide_presets.h"
+#include "glisten_dsp.h"
+#include "glisten_presets.h"
 #include "highcut_dsp.h"
 #include "highcut_presets.h"
 #include "isolator_dsp.h"
 #include "isolator_presets.h"
+#include "limiter_dsp.h"
+#include "limiter_presets.h"
+#include "lowboost_dsp.h"
+#include "lowboost_presets.h"
 #include "notch_dsp.h"
 #include "notch_presets.h"
 #include "pan_dsp.h"
 #include "pan_presets.h"
+#include "phaser_dsp.h"
+#include "phaser_presets.h"
+#include "rotator_dsp.h"
+#include "rotator_presets.h"
 #include "rumblecut_dsp.h"
 #include "rumblecut_presets.h"
 #include "sidebands_dsp.h"
 #include "sidebands_presets.h"
+#include "squelch_dsp.h"
+#include "squelch_presets.h"
 #include "sumdiff_dsp.h"
 #include "sumdiff_presets.h"
 #include "test_support.h"
 #include "transposer_dsp.h"
 #include "transposer_presets.h"
+#include "tremolo_dsp.h"
+#include "tremolo_presets.h"
+#include "valvewarm_dsp.h"
+#include "valvewarm_presets.h"
+#include "vibrato_dsp.h"
+#include "vibrato_presets.h"
 #include "vocoder_dsp.h"
 #include "vocoder_presets.h"
 #include "widener_dsp.h"
@@ -53,30 +78,50 @@
 namespace corvane {
 namespace {
 
+// An effect's name as a template argument.
+template <std::size_t kSize>
+struct Name {
+    constexpr Name(const char (&name)[kSize]) { std::copy_n(name, kSize, text); }
+    char text[kSize];
+};
+
 // One effect as the suite drives it.
-template <class DspType, const BlockLayout* kLayout, const auto* kPresets>
+template <Name kName, class DspType, const BlockLayout* kLayout, const auto* kPresets>
 struct Joined {
     using Dsp = DspType;
+    static std::string name() { return kName.text; }
     static const BlockLayout& layout() { return *kLayout; }
     static const auto& presets() { return *kPresets; }
 };
 
 // clang-format off
 using kEffects = testing::Types<
-    Joined<rumblecut::RumblecutDsp, &biquad::kBiquadLayout, &kRumblecutPresets>,
-    Joined<highcut::HighcutDsp, &biquad::kBiquadLayout, &kHighcutPresets>,
-    Joined<isolator::IsolatorDsp, &biquad::kBiquadLayout, &kIsolatorPresets>,
-    Joined<notch::NotchDsp, &biquad::kBiquadLayout, &kNotchPresets>,
-    Joined<broadener::BroadenerDsp, &kBroadenerLayout, &kBroadenerPresets>,
-    Joined<sumdiff::SumDiffDsp, &kSumDiffLayout, &kSumDiffPresets>,
-    Joined<widener::WidenerDsp, &kWidenerLayout, &kWidenerPresets>,
-    Joined<pan::PanDsp, &kPanLayout, &kPanPresets>,
-    Joined<balancer::BalancerDsp, &kBalancerLayout, &kBalancerPresets>,
-    Joined<freqslide::FreqslideDsp, &kFreqslideLayout, &kFreqslidePresets>,
-    Joined<transposer::TransposerDsp, &kTransposerLayout, &kTransposerPresets>,
-    Joined<sidebands::SidebandsDsp, &kSidebandsLayout, &kSidebandsPresets>,
-    Joined<vocoder::VocoderDsp, &kVocoderLayout, &kVocoderPresets>,
-    Joined<crusher::CrusherDsp, &kCrusherLayout, &kCrusherPresets>>;
+    Joined<"rumblecut", rumblecut::RumblecutDsp, &biquad::kBiquadLayout, &kRumblecutPresets>,
+    Joined<"highcut", highcut::HighcutDsp, &biquad::kBiquadLayout, &kHighcutPresets>,
+    Joined<"isolator", isolator::IsolatorDsp, &biquad::kBiquadLayout, &kIsolatorPresets>,
+    Joined<"notch", notch::NotchDsp, &biquad::kBiquadLayout, &kNotchPresets>,
+    Joined<"broadener", broadener::BroadenerDsp, &kBroadenerLayout, &kBroadenerPresets>,
+    Joined<"sumdiff", sumdiff::SumDiffDsp, &kSumDiffLayout, &kSumDiffPresets>,
+    Joined<"widener", widener::WidenerDsp, &kWidenerLayout, &kWidenerPresets>,
+    Joined<"pan", pan::PanDsp, &kPanLayout, &kPanPresets>,
+    Joined<"balancer", balancer::BalancerDsp, &kBalancerLayout, &kBalancerPresets>,
+    Joined<"compressor", compressor::CompressorDsp, &kCompressorLayout, &kCompressorPresets>,
+    Joined<"limiter", limiter::LimiterDsp, &kLimiterLayout, &kLimiterPresets>,
+    Joined<"squelch", squelch::SquelchDsp, &kSquelchLayout, &kSquelchPresets>,
+    Joined<"chorus", chorus::ChorusDsp, &kChorusLayout, &kChorusPresets>,
+    Joined<"flanger", flanger::FlangerDsp, &kFlangerLayout, &kFlangerPresets>,
+    Joined<"vibrato", vibrato::VibratoDsp, &kVibratoLayout, &kVibratoPresets>,
+    Joined<"phaser", phaser::PhaserDsp, &kPhaserLayout, &kPhaserPresets>,
+    Joined<"tremolo", tremolo::TremoloDsp, &kTremoloLayout, &kTremoloPresets>,
+    Joined<"rotator", rotator::RotatorDsp, &kRotatorLayout, &kRotatorPresets>,
+    Joined<"glisten", glisten::GlistenDsp, &GlistenBlock::kLayout, &kGlistenPresets>,
+    Joined<"lowboost", lowboost::LowboostDsp, &LowboostBlock::kLayout, &kLowboostPresets>,
+    Joined<"valvewarm", valvewarm::ValvewarmDsp, &ValvewarmBlock::kLayout, &kValvewarmPresets>,
+    Joined<"freqslide", freqslide::FreqslideDsp, &kFreqslideLayout, &kFreqslidePresets>,
+    Joined<"transposer", transposer::TransposerDsp, &kTransposerLayout, &kTransposerPresets>,
+    Joined<"sidebands", sidebands::SidebandsDsp, &kSidebandsLayout, &kSidebandsPresets>,
+    Joined<"vocoder", vocoder::VocoderDsp, &kVocoderLayout, &kVocoderPresets>,
+    Joined<"crusher", crusher::CrusherDsp, &kCrusherLayout, &kCrusherPresets>>;
 // clang-format on
 
 constexpr int kRate = 44100;
@@ -134,11 +179,8 @@ class ProcessingSuite : public testing::Test {};
 
 struct EffectName {
     template <class Effect>
-    static std::string GetName(int index) {
-        constexpr const char* kNames[] = {"rumblecut", "highcut",   "isolator",
-                                          "notch",     "broadener", "sumdiff",
-                                          "widener",   "pan",       "balancer"};
-        return index < static_cast<int>(std::size(kNames)) ? kNames[index] : std::to_string(index);
+    static std::string GetName(int) {
+        return Effect::name();
     }
 };
 TYPED_TEST_SUITE(ProcessingSuite, kEffects, EffectName);
@@ -222,7 +264,8 @@ TYPED_TEST(ProcessingSuite, TouchesOnlyTheWholeFramesOfItsBuffer) {
 
 // A buffer with non-finite (and subnormal) float samples: each enters as 0, so the buffer comes
 // out as it would with silence in their places, nothing non-finite comes out, and one second of
-// ordinary audio later the effect sounds as one that heard silence in their places.
+// ordinary audio later the effect sounds as one that had silence in their places (and so as far
+// through its oscillators' cycles).
 TYPED_TEST(ProcessingSuite, RecoversFromNonFiniteFloatSamplesWithinOneSecond) {
     constexpr float kHostile[] = {
         std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
@@ -241,8 +284,6 @@ TYPED_TEST(ProcessingSuite, RecoversFromNonFiniteFloatSamplesWithinOneSecond) {
         RunInBuffers(*dsp, hostile, channels, 4096);
         std::vector<float> after = music;
         RunInBuffers(*dsp, after, channels, 4096);
-        // The reference heard silence in their places: effects whose phases run on (carriers,
-        // sample holds, grains) are compared with the same history.
         auto reference = Started<TypeParam>(kRate);
         RunInBuffers(*reference, zeroed, channels, 4096);
         std::vector<float> clean = music;
@@ -278,15 +319,36 @@ TYPED_TEST(ProcessingSuite, EveryRateFromEightTo384KilohertzStaysFiniteAndBounde
     }
 }
 
-// After a loud burst the output dies away to silence: 16-bit exactly 0, float below 1e-18 (the
-// offset against denormals is all that may remain: the frequency shifter's is 1e-19, which its
-// feedback doubles) and never a subnormal.
+// What an effect's silence may keep: the offset against denormals that passes its DC path
+// (Dsp::kSilenceFloor, 1e-20 unless it says otherwise), after the ring-down of its slowest
+// filter (Dsp::kRingDownSeconds more of silence, 0 unless it says otherwise).
+template <class Dsp>
+constexpr float SilenceFloor() {
+    if constexpr (requires { Dsp::kSilenceFloor; }) {
+        return Dsp::kSilenceFloor;
+    } else {
+        return 1e-20f;
+    }
+}
+
+template <class Dsp>
+constexpr int RingDownSeconds() {
+    if constexpr (requires { Dsp::kRingDownSeconds; }) {
+        return Dsp::kRingDownSeconds;
+    } else {
+        return 0;
+    }
+}
+
+// After a loud burst the output dies away to silence: 16-bit exactly 0, float below the
+// effect's silence floor and never a subnormal.
 TYPED_TEST(ProcessingSuite, SilenceAfterALoudBurstDiesAwayWithoutSubnormals) {
+    using Dsp = typename TypeParam::Dsp;
+    // Four seconds: the chorus's feedback through its two taps rings for about two.
+    const int seconds = 4 + RingDownSeconds<Dsp>();
     for (const int rate : {kRate, 96000}) {
         for (const int channels : {1, 2}) {
-            // Four seconds: the slowest decay, the frequency shifter's 50 % feedback round a 29 ms
-            // loop, needs about two.
-            std::vector<float> burstThenSilence(4 * rate * channels, 0.0f);
+            std::vector<float> burstThenSilence(seconds * rate * channels, 0.0f);
             const std::vector<float> burst = Music(rate / 10, channels, rate, 1.0f, 8);
             std::copy(burst.begin(), burst.end(), burstThenSilence.begin());
 
@@ -295,7 +357,7 @@ TYPED_TEST(ProcessingSuite, SilenceAfterALoudBurstDiesAwayWithoutSubnormals) {
             RunInBuffers(*floats, out, channels, 4096);
             for (size_t i = out.size() * 3 / 4; i < out.size(); ++i) {
                 ASSERT_NE(std::fpclassify(out[i]), FP_SUBNORMAL) << rate << " Hz, sample " << i;
-                ASSERT_LT(std::fabs(out[i]), 1e-18f) << rate << " Hz, sample " << i;
+                ASSERT_LT(std::fabs(out[i]), SilenceFloor<Dsp>()) << rate << " Hz, sample " << i;
             }
 
             auto pcm = Started<TypeParam>(rate);

@@ -6,6 +6,9 @@
 // tests/win/effects/<family>/<plugin>_slots.h. Everything else comes from the traits the plug-in's
 // filter is built from. Each plug-in's cases run in a process of their own
 // (tests/win/CMakeLists.txt), named every_plugin_<DLL name>; the check below runs in "framework".
+#include "effects/dynamics/compressor/compressor_traits.h"
+#include "effects/dynamics/limiter/limiter_traits.h"
+#include "effects/dynamics/squelch/squelch_traits.h"
 #include "effects/filters/highcut/highcut_traits.h"
 #include "effects/filters/isolator/isolator_traits.h"
 #include "effects/filters/notch/notch_traits.h"
@@ -18,10 +21,31 @@
 #include "effects/stereo_field/balancer/balancer_traits.h"
 #include "effects/stereo_field/broadener/broadener_traits.h"
 #include "effects/stereo_field/pan/pan_traits.h"
+#include "effects/harmonic/glisten/glisten_traits.h"
+#include "effects/harmonic/lowboost/lowboost_traits.h"
+#include "effects/harmonic/valvewarm/valvewarm_traits.h"
 #include "effects/stereo_field/sumdiff/sumdiff_traits.h"
 #include "effects/stereo_field/widener/widener_traits.h"
+#include "effects/modulation/chorus/chorus_traits.h"
+#include "effects/modulation/flanger/flanger_traits.h"
+#include "effects/modulation/phaser/phaser_traits.h"
+#include "effects/modulation/rotator/rotator_traits.h"
+#include "effects/modulation/tremolo/tremolo_traits.h"
+#include "effects/modulation/vibrato/vibrato_traits.h"
 #include "every_plugin_fixture.h"
+#include "dynamics/compressor_slots.h"
+#include "dynamics/limiter_slots.h"
+#include "dynamics/squelch_slots.h"
 #include "filters/biquad_slots.h"
+#include "modulation/chorus_slots.h"
+#include "modulation/flanger_slots.h"
+#include "modulation/phaser_slots.h"
+#include "modulation/rotator_slots.h"
+#include "modulation/tremolo_slots.h"
+#include "modulation/vibrato_slots.h"
+#include "harmonic/glisten_slots.h"
+#include "harmonic/lowboost_slots.h"
+#include "harmonic/valvewarm_slots.h"
 #include "pitch_frequency/crusher_slots.h"
 #include "pitch_frequency/freqslide_slots.h"
 #include "pitch_frequency/sidebands_slots.h"
@@ -43,6 +67,18 @@ const PluginEntry kEveryPlugin[] = {
     Entry<WidenerTraits, kWidenerSlots>("widener"),
     Entry<PanTraits, kPanSlots>("Pan"),
     Entry<BalancerTraits, kBalancerSlots>("balancer"),
+    Entry<CompressorTraits, kCompressorSlots>("Compressor"),
+    Entry<LimiterTraits, kLimiterSlots>("Limiter"),
+    Entry<SquelchTraits, kSquelchSlots>("squelch"),
+    Entry<ChorusTraits, kChorusSlots>("Chorus"),
+    Entry<FlangerTraits, kFlangerSlots>("Flanger"),
+    Entry<VibratoTraits, kVibratoSlots>("Vibrato"),
+    Entry<PhaserTraits, kPhaserSlots>("Phaser"),
+    Entry<TremoloTraits, kTremoloSlots>("Tremolo"),
+    Entry<RotatorTraits, kRotatorSlots>("rotator"),
+    Entry<GlistenTraits, kGlistenSlots>("glisten"),
+    Entry<LowboostTraits, kLowboostSlots>("lowboost"),
+    Entry<ValvewarmTraits, kValvewarmSlots>("valvewarm"),
     Entry<FreqslideTraits, kFreqslideSlots>("freqslide"),
     Entry<TransposerTraits, kTransposerSlots>("transposer"),
     Entry<SidebandsTraits, kSidebandsSlots>("sidebands"),

@@ -40,11 +40,9 @@ class NativeEffectOf final : public NativeEffect {
             }
         }
         if constexpr (requires { Dsp::kWordSetters; }) {
-            // The effect's own words follow the pad axes.
-            const std::size_t first = layout.axis[0] + 4 * layout.rows;
             for (std::size_t i = 0; i < Dsp::kWordSetters.size(); ++i) {
                 (dsp_->controls().*
-                 Dsp::kWordSetters[i])(FieldAt<std::int32_t>(block, first + 4 * i));
+                 Dsp::kWordSetters[i])(FieldAt<std::int32_t>(block, layout.firstWord + 4 * i));
             }
         }
         const typename decltype(corvane::LevelTableOf<Traits>())::type levels;

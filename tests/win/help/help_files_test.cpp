@@ -8,10 +8,22 @@
 #include <set>
 #include <string>
 
+#include "effects/dynamics/compressor/compressor_page.h"
+#include "effects/dynamics/limiter/limiter_page.h"
+#include "effects/dynamics/squelch/squelch_page.h"
 #include "effects/filters/highcut/highcut_page.h"
 #include "effects/filters/isolator/isolator_page.h"
 #include "effects/filters/notch/notch_page.h"
 #include "effects/filters/rumblecut/rumblecut_page.h"
+#include "effects/modulation/chorus/chorus_page.h"
+#include "effects/modulation/flanger/flanger_page.h"
+#include "effects/modulation/phaser/phaser_page.h"
+#include "effects/modulation/rotator/rotator_page.h"
+#include "effects/modulation/tremolo/tremolo_page.h"
+#include "effects/modulation/vibrato/vibrato_page.h"
+#include "effects/harmonic/glisten/glisten_page.h"
+#include "effects/harmonic/lowboost/lowboost_page.h"
+#include "effects/harmonic/valvewarm/valvewarm_page.h"
 #include "effects/pitch_frequency/crusher/crusher_page.h"
 #include "effects/pitch_frequency/freqslide/freqslide_page.h"
 #include "effects/pitch_frequency/sidebands/sidebands_page.h"
@@ -31,9 +43,17 @@ struct PluginHelp {
 const PluginHelp kPlugins[] = {
     {"broadener", kBroadenerPage.help}, {"rumblecut", kRumblecutPage.help},
     {"highcut", kHighcutPage.help},     {"isolator", kIsolatorPage.help},
-    {"notch", kNotchPage.help},         {"crusher", kCrusherPage.help},
-    {"sidebands", kSidebandsPage.help}, {"Vocoder", kVocoderPage.help},
-    {"freqslide", kFreqslidePage.help}, {"transposer", kTransposerPage.help},
+    {"notch", kNotchPage.help},
+    {"Compressor", kCompressorPage.help}, {"Limiter", kLimiterPage.help},
+    {"squelch", kSquelchPage.help},     {"Chorus", kChorusPage.help},
+    {"Flanger", kFlangerPage.help},     {"Vibrato", kVibratoPage.help},
+    {"Phaser", kPhaserPage.help},       {"Tremolo", kTremoloPage.help},
+    {"rotator", kRotatorPage.help},
+    {"glisten", kGlistenPage.help},     {"lowboost", kLowboostPage.help},
+    {"valvewarm", kValvewarmPage.help},
+    {"crusher", kCrusherPage.help},     {"sidebands", kSidebandsPage.help},
+    {"Vocoder", kVocoderPage.help},     {"freqslide", kFreqslidePage.help},
+    {"transposer", kTransposerPage.help},
 };
 
 std::wstring PluginFile(const char* name) {
@@ -49,7 +69,8 @@ TEST_P(HelpFiles, NameATopicForEveryContextOfThePage) {
     corvane::test::HelpFileReader file;
     ASSERT_TRUE(file.Load(PluginFile(plugin.help.fileName))) << plugin.help.fileName;
     std::set<DWORD> contexts = {1, 2, plugin.help.fallbackContext};
-    for (const corvane::HelpContextPair* entry = plugin.help.table; entry->controlId != 0;
+    // A page without context help has no table.
+    for (const corvane::HelpContextPair* entry = plugin.help.table; entry && entry->controlId != 0;
          ++entry) {
         contexts.insert(entry->context);
     }

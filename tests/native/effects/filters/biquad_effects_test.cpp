@@ -259,6 +259,96 @@ TEST(BiquadPrecision, FiftyHertzNotchAtFortyEightKilohertzNullsAtFiftyHertz) {
     EXPECT_NEAR(nullHz, 50.0, 0.1);
 }
 
+// The family's arithmetic as its text gives it, written out once: every expression in double,
+// rounded to a float where a value is stored, the 16-bit product in double before the clip.
+class ReferenceBiquad {
+  public:
+    ReferenceBiquad(FilterResponse response, BiquadTargetValues targets, std::int32_t period)
+        : response_(response), targets_(targets), smoothed_(targets), period_(period) {}
+
+    void Retarget(BiquadTargetValues targets, std::int32_t period) {
+        targets_ = targets;
+        period_ = period;
+    }
+
+    std::int16_t Frame(std::int16_t in, bool glide, float history[4]) {
+        if (glide) Glide();
+        const float x = static_cast<float>(double(in) * double(float(1.0 / 32768.0)) + 1e-25);
+        const double sum = double(c_.b0) * x + double(c_.b2) * history[3] +
+                           double(c_.b1) * history[2] - double(c_.a1) * history[0] -
+                           double(c_.a2) * history[1];
+        const float y = static_cast<float>(sum / double(c_.a0));
+        history[3] = history[2];
+        history[2] = x;
+        history[1] = history[0];
+        history[0] = y;
+        const double v = double(y) * 32767.5;
+        if (v > 32767.0) return 32767;
+        if (v < -32768.0) return -32768;
+        return static_cast<std::int16_t>(v);
+    }
+
+  private:
+    void Glide() {
+        if (countdown_ > 0) {
+            --countdown_;
+            return;
+        }
+        const double k = 0.01f;
+        const double keep = 0.99f;
+        smoothed_.alpha = static_cast<float>(k * targets_.alpha + keep * smoothed_.alpha);
+        smoothed_.cosine = static_cast<float>(k * targets_.cosine + keep * smoothed_.cosine);
+        c_ = FilterCoefficients(response_, smoothed_.alpha, smoothed_.cosine);
+        countdown_ = period_;
+    }
+
+    FilterResponse response_;
+    BiquadTargetValues targets_;
+    BiquadTargetValues smoothed_;
+    BiquadCoefficients c_{};
+    std::int32_t period_;
+    std::int32_t countdown_ = 0;
+};
+
+// "[FP] 120Hz Razor" and "[FP] Low End Kick", from a reset and then reached by a glide from the
+// constructor's values: the 16-bit output follows the documented arithmetic to the bit (a float
+// glide was up to 40 steps off).
+template <class Dsp>
+void ExpectDocumentedArithmetic(float frequency, float q, float smoothing) {
+    constexpr long kFrames = 20000;
+    const auto source = test::ToPcm16(test::Interleave(Noise(kFrames, 11), Noise(kFrames, 12)));
+    for (const bool fromReset : {true, false}) {
+        Dsp dsp;
+        auto& controls = dsp.controls();
+        if (fromReset) {
+            controls.SetFrequency(frequency);
+            controls.SetQFactor(q);
+            controls.SetSmoothing(smoothing);
+        }
+        dsp.Reset();
+        ReferenceBiquad reference(Dsp::kEffectTraits.response, dsp.targets(), dsp.period());
+        if (!fromReset) {
+            controls.SetFrequency(frequency);
+            controls.SetQFactor(q);
+            controls.SetSmoothing(smoothing);
+            reference.Retarget(dsp.targets(), dsp.period());
+        }
+        std::vector<std::int16_t> out = source;
+        Feed(dsp, out);
+        float left[4] = {}, right[4] = {};
+        for (long i = 0; i < kFrames; ++i) {
+            ASSERT_EQ(out[2 * i], reference.Frame(source[2 * i], true, left)) << "frame " << i;
+            ASSERT_EQ(out[2 * i + 1], reference.Frame(source[2 * i + 1], false, right))
+                << "frame " << i;
+        }
+    }
+}
+
+TEST(BiquadPrecision, PresetsFollowTheDocumentedArithmeticToTheBit) {
+    ExpectDocumentedArithmetic<notch::NotchDsp>(120.0f, 10.0f, 30.0f);
+    ExpectDocumentedArithmetic<isolator::IsolatorDsp>(120.0f, 5.0f, 30.0f);
+}
+
 TEST(BiquadStability, HighPassAtAVanishingCutOffStaysBounded) {
     rumblecut::RumblecutDsp effect;
     effect.controls().SetFrequency(0.01f);

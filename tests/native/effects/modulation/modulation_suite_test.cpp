@@ -33,39 +33,35 @@ class Subject {
     virtual void Process(void* data, long bytes, dsp::PcmLayout layout) = 0;
 };
 
-template <class Dsp, class Controls>
-struct Setter {
-    void (Controls::*set)(float) noexcept;
-    float legal;
-};
-
-template <class Dsp, class Controls, size_t kCount>
+// The effect's row setters (its kRowSetters) with one page-legal sweeping value each.
+template <class Dsp>
 class SubjectOf : public Subject {
   public:
-    explicit SubjectOf(const std::array<Setter<Dsp, Controls>, kCount>& setters)
-        : setters_(setters) {}
+    static constexpr size_t kCount = Dsp::kRowSetters.size();
+
+    explicit SubjectOf(const std::array<float, kCount>& legal) : legal_(legal) {}
 
     int SetterCount() const override { return static_cast<int>(kCount); }
-    void Set(int setter, float value) override { (dsp_.controls().*setters_[setter].set)(value); }
+    void Set(int setter, float value) override {
+        (dsp_.controls().*Dsp::kRowSetters[setter])(value);
+    }
     void SetLegal() override {
-        for (const auto& setter : setters_) (dsp_.controls().*setter.set)(setter.legal);
+        for (size_t i = 0; i < kCount; ++i) Set(static_cast<int>(i), legal_[i]);
     }
     void Prepare(int rate) override { dsp_.Prepare(rate); }
-    void Reset() override {
-        if constexpr (requires { dsp_.Reset(); }) dsp_.Reset();
-    }
+    void Reset() override { dsp_.Reset(); }
     void Process(void* data, long bytes, dsp::PcmLayout layout) override {
         dsp_.Process(data, bytes, layout, 1.0, 1.0);
     }
 
   private:
     Dsp dsp_;
-    std::array<Setter<Dsp, Controls>, kCount> setters_;
+    std::array<float, kCount> legal_;
 };
 
-template <class Dsp, class Controls, size_t kCount>
-std::unique_ptr<Subject> Make(const std::array<Setter<Dsp, Controls>, kCount>& setters) {
-    return std::make_unique<SubjectOf<Dsp, Controls, kCount>>(setters);
+template <class Dsp>
+std::unique_ptr<Subject> Make(const std::array<float, SubjectOf<Dsp>::kCount>& legal) {
+    return std::make_unique<SubjectOf<Dsp>>(legal);
 }
 
 struct Effect {
@@ -76,45 +72,27 @@ struct Effect {
 const Effect kEffects[] = {
     {"Chorus",
      [] {
-         using C = chorus::ChorusControls;
-         return Make<chorus::ChorusDsp, C, 5>({{{&C::SetFrequency, 3.0f},
-                                                {&C::SetDepth, 700.0f},
-                                                {&C::SetDelay, 20.0f},
-                                                {&C::SetMix, 60.0f},
-                                                {&C::SetContour, 6000.0f}}});
+         return Make<chorus::ChorusDsp>({3.0f, 700.0f, 20.0f, 60.0f, 6000.0f});
      }},
     {"Flanger",
      [] {
-         using C = flanger::FlangerControls;
-         return Make<flanger::FlangerDsp, C, 4>({{{&C::SetFrequency, 1.5f},
-                                                  {&C::SetDepth, 900.0f},
-                                                  {&C::SetFeedback, 60.0f},
-                                                  {&C::SetMix, 50.0f}}});
+         return Make<flanger::FlangerDsp>({1.5f, 900.0f, 60.0f, 50.0f});
      }},
     {"Vibrato",
      [] {
-         using C = vibrato::VibratoControls;
-         return Make<vibrato::VibratoDsp, C, 2>(
-             {{{&C::SetFrequency, 4.0f}, {&C::SetDepth, 60.0f}}});
+         return Make<vibrato::VibratoDsp>({4.0f, 60.0f});
      }},
     {"Phaser",
      [] {
-         using C = phaser::PhaserControls;
-         return Make<phaser::PhaserDsp, C, 4>({{{&C::SetLFORate, 2.0f},
-                                                {&C::SetDepth, 6.0f},
-                                                {&C::SetFeedback, 70.0f},
-                                                {&C::SetBaseFreq, 300.0f}}});
+         return Make<phaser::PhaserDsp>({2.0f, 6.0f, 300.0f, 70.0f});
      }},
     {"Tremolo",
      [] {
-         using C = tremolo::TremoloControls;
-         return Make<tremolo::TremoloDsp, C, 2>({{{&C::SetRate, 6.0f}, {&C::SetDepth, 90.0f}}});
+         return Make<tremolo::TremoloDsp>({6.0f, 90.0f});
      }},
     {"rotator",
      [] {
-         using C = rotator::RotatorControls;
-         return Make<rotator::RotatorDsp, C, 3>(
-             {{{&C::SetPan, 20.0f}, {&C::SetLFOFreq, 3.0f}, {&C::SetLFODepth, 80.0f}}});
+         return Make<rotator::RotatorDsp>({20.0f, 3.0f, 80.0f});
      }},
 };
 
@@ -197,6 +175,28 @@ TEST(ModulationSuite, PageLegalValuesAtEveryRateStayInsideTheirTablesAndRings) {
                              dsp::PcmLayout{2, 4});
             for (const float v : buffer) ASSERT_TRUE(std::isfinite(v)) << effect.name << rate;
         }
+    }
+}
+
+TEST(ModulationSuite, ANonFiniteFeedbackStateIsClearedAfterItsBuffer) {
+    // Samples near the float limit overflow the feedback paths of the chorus, flanger and
+    // phaser; the next buffer starts from a cleared state (and line) and sounds normally.
+    for (const Effect& effect : kEffects) {
+        const std::string name = effect.name;
+        if (name != "Chorus" && name != "Flanger" && name != "Phaser") continue;
+        auto subject = effect.make();
+        subject->SetLegal();
+        subject->Set(0, 0.0f);
+        subject->Reset();
+        auto loud = Constant(3000, 3e38f);
+        subject->Process(loud.data(), static_cast<long>(loud.size() * sizeof(float)),
+                         dsp::PcmLayout{2, 4});
+        auto buffer = Noise(2 * 2000);
+        subject->Process(buffer.data(), static_cast<long>(buffer.size() * sizeof(float)),
+                         dsp::PcmLayout{2, 4});
+        // A state left non-finite would be written as silence.
+        EXPECT_GT(MaxAbs(buffer), 0.01) << effect.name;
+        EXPECT_LT(MaxAbs(buffer), 100.0) << effect.name;
     }
 }
 

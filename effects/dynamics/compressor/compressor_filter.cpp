@@ -1,0 +1,5 @@
+#include "compressor_filter.h"
+
+#include "compressor_page.h"
+
+CORVANE_PLUGIN_MODULE(CompressorFilter, CompressorTraits, kCreateCompressorPage);

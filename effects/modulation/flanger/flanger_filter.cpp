@@ -1,0 +1,5 @@
+#include "flanger_filter.h"
+
+#include "flanger_page.h"
+
+CORVANE_PLUGIN_MODULE(FlangerFilter, FlangerTraits, kCreateFlangerPage);
