@@ -19,7 +19,6 @@ struct CrusherTraits {
     static constexpr const IID& kParamsIid = IID_ICrusherParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Grainmill(TM)";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  Grainmill(TM) Property Page";
 
     static constexpr corvane::BlockLayout kLayout = kCrusherLayout;
     static constexpr const auto& kRows = kCrusherRows;

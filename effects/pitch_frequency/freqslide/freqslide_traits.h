@@ -21,7 +21,6 @@ struct FreqslideTraits {
     static constexpr const IID& kParamsIid = IID_IFreqslideParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Frequency Shifter";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  Frequency Shifter Property Page";
 
     static constexpr corvane::BlockLayout kLayout = kFreqslideLayout;
     static constexpr const auto& kRows = kFreqslideRows;

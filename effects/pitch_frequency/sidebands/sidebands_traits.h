@@ -21,7 +21,6 @@ struct SidebandsTraits {
     static constexpr const IID& kParamsIid = IID_ISidebandsParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Ring Modulator";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  Ring Modulator Property Page";
 
     static constexpr corvane::BlockLayout kLayout = kSidebandsLayout;
     static constexpr const auto& kRows = kSidebandsRows;

@@ -22,7 +22,6 @@ struct TransposerTraits {
     static constexpr const IID& kParamsIid = IID_ITransposerParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Pitch Changer";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  Pitch Changer Property Page";
 
     static constexpr corvane::BlockLayout kLayout = kTransposerLayout;
     static constexpr const auto& kRows = kTransposerRows;

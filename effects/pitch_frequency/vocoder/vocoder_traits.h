@@ -21,7 +21,6 @@ struct VocoderTraits {
     static constexpr const IID& kParamsIid = IID_IVocoderParams;
 
     static constexpr const wchar_t* kFilterName = L"Corvane-DX  Vocoder";
-    static constexpr const wchar_t* kPageName = L"Corvane-DX  Vocoder Property Page";
 
     static constexpr corvane::BlockLayout kLayout = kVocoderLayout;
     static constexpr const auto& kRows = kVocoderRows;
