@@ -12,17 +12,29 @@ constexpr double kTwoPi = 6.283185307179586;
 
 bool IsTransformLength(int n) noexcept { return n >= 4 && (n & (n - 1)) == 0; }
 
-// The frame indexed from 1, the way the butterflies below are written.
+// The frame indexed from 1, the way the butterflies below are written. T is a float, or a pair of
+// floats transformed side by side (StereoSample), every operation lane by lane.
+template <class T>
 class OneBased {
   public:
-    explicit OneBased(float* frame) noexcept : frame_(frame) {}
-    float& operator()(int i) const noexcept { return frame_[i - 1]; }
+    explicit OneBased(T* frame) noexcept : frame_(frame) {}
+    T& operator()(int i) const noexcept { return frame_[i - 1]; }
 
   private:
-    float* frame_;
+    T* frame_;
 };
 
-void BitReverse(OneBased x, int n) noexcept {
+// With `swaps` (BitReversalSwaps), the permutation's exchanges read from the table; without,
+// found element by element.
+template <class T>
+void BitReverse(T* frame, int n, std::span<const std::uint16_t> swaps) noexcept {
+    if (!swaps.empty()) {
+        for (std::size_t s = 0; s + 1 < swaps.size(); s += 2) {
+            std::swap(frame[swaps[s]], frame[swaps[s + 1]]);
+        }
+        return;
+    }
+    const OneBased<T> x(frame);
     int j = 1;
     for (int i = 1; i < n; ++i) {
         if (i < j) std::swap(x(i), x(j));
@@ -35,13 +47,14 @@ void BitReverse(OneBased x, int n) noexcept {
     }
 }
 
-void LengthTwoButterflies(OneBased x, int n) noexcept {
+template <class T>
+void LengthTwoButterflies(OneBased<T> x, int n) noexcept {
     int is = 1;
     int id = 4;
     do {
         for (int i0 = is; i0 <= n; i0 += id) {
-            const float a = x(i0);
-            const float b = x(i0 + 1);
+            const T a = x(i0);
+            const T b = x(i0 + 1);
             x(i0) = a + b;
             x(i0 + 1) = a - b;
         }
@@ -81,19 +94,20 @@ void ForEachTwiddledButterfly(int n, int length, int limit, const float* sine, c
     }
 }
 
-void ForwardFirstButterflies(OneBased x, int n, int length) noexcept {
+template <class T>
+void ForwardFirstButterflies(OneBased<T> x, int n, int length) noexcept {
     const int q = length / 4;
     const int e = length / 8;
     ForEachGroup(n, length, n, [&](int i) {
         int i1 = i + 1, i2 = i1 + q, i3 = i2 + q, i4 = i3 + q;
-        float t1 = x(i4) + x(i3);
+        T t1 = x(i4) + x(i3);
         x(i4) = x(i4) - x(i3);
         x(i3) = x(i1) - t1;
         x(i1) = x(i1) + t1;
         if (q == 1) return;
         i1 += e, i2 += e, i3 += e, i4 += e;
         t1 = (x(i3) + x(i4)) * kHalfRoot2;
-        const float t2 = (x(i3) - x(i4)) * kHalfRoot2;
+        const T t2 = (x(i3) - x(i4)) * kHalfRoot2;
         x(i4) = x(i2) - t1;
         x(i3) = -x(i2) - t1;
         x(i2) = x(i1) - t2;
@@ -101,18 +115,19 @@ void ForwardFirstButterflies(OneBased x, int n, int length) noexcept {
     });
 }
 
-void ForwardTwiddledButterflies(OneBased x, int n, int length, const float* sine,
+template <class T>
+void ForwardTwiddledButterflies(OneBased<T> x, int n, int length, const float* sine,
                                 const float* cosine) noexcept {
     const int q = length / 4;
     ForEachTwiddledButterfly(n, length, n, sine, cosine, [&](int i, int j, const Twiddle& w) {
         const int i1 = i + j, i2 = i1 + q, i3 = i2 + q, i4 = i3 + q;
         const int i5 = i + q - j + 2, i6 = i5 + q, i7 = i6 + q, i8 = i7 + q;
-        const float t1 = x(i3) * w.cc1 + x(i7) * w.ss1;
-        const float t2 = x(i7) * w.cc1 - x(i3) * w.ss1;
-        float t3 = x(i4) * w.cc3 + x(i8) * w.ss3;
-        float t4 = x(i8) * w.cc3 - x(i4) * w.ss3;
-        const float t5 = t1 + t3;
-        const float t6 = t2 + t4;
+        const T t1 = x(i3) * w.cc1 + x(i7) * w.ss1;
+        const T t2 = x(i7) * w.cc1 - x(i3) * w.ss1;
+        T t3 = x(i4) * w.cc3 + x(i8) * w.ss3;
+        T t4 = x(i8) * w.cc3 - x(i4) * w.ss3;
+        const T t5 = t1 + t3;
+        const T t6 = t2 + t4;
         t3 = t1 - t3;
         t4 = t2 - t4;
         x(i8) = x(i6) + t6;
@@ -126,42 +141,44 @@ void ForwardTwiddledButterflies(OneBased x, int n, int length, const float* sine
     });
 }
 
-void InverseFirstButterflies(OneBased x, int n, int length) noexcept {
+template <class T>
+void InverseFirstButterflies(OneBased<T> x, int n, int length) noexcept {
     const int q = length / 4;
     const int e = length / 8;
     ForEachGroup(n, length, n - 1, [&](int i) {
         int i1 = i + 1, i2 = i1 + q, i3 = i2 + q, i4 = i3 + q;
-        float t1 = x(i1) - x(i3);
+        T t1 = x(i1) - x(i3);
         x(i1) = x(i1) + x(i3);
-        x(i2) = 2 * x(i2);
-        x(i3) = t1 - 2 * x(i4);
-        x(i4) = t1 + 2 * x(i4);
+        x(i2) = 2.0f * x(i2);
+        x(i3) = t1 - 2.0f * x(i4);
+        x(i4) = t1 + 2.0f * x(i4);
         if (q == 1) return;
         i1 += e, i2 += e, i3 += e, i4 += e;
         t1 = (x(i2) - x(i1)) * kHalfRoot2;
-        const float t2 = (x(i4) + x(i3)) * kHalfRoot2;
+        const T t2 = (x(i4) + x(i3)) * kHalfRoot2;
         x(i1) = x(i1) + x(i2);
         x(i2) = x(i4) - x(i3);
-        x(i3) = -2 * (t2 + t1);
-        x(i4) = 2 * (t1 - t2);
+        x(i3) = -2.0f * (t2 + t1);
+        x(i4) = 2.0f * (t1 - t2);
     });
 }
 
-void InverseTwiddledButterflies(OneBased x, int n, int length, const float* sine,
+template <class T>
+void InverseTwiddledButterflies(OneBased<T> x, int n, int length, const float* sine,
                                 const float* cosine) noexcept {
     const int q = length / 4;
     ForEachTwiddledButterfly(n, length, n - 1, sine, cosine, [&](int i, int j, const Twiddle& w) {
         const int i1 = i + j, i2 = i1 + q, i3 = i2 + q, i4 = i3 + q;
         const int i5 = i + q - j + 2, i6 = i5 + q, i7 = i6 + q, i8 = i7 + q;
-        float t1 = x(i1) - x(i6);
+        T t1 = x(i1) - x(i6);
         x(i1) = x(i1) + x(i6);
-        float t2 = x(i5) - x(i2);
+        T t2 = x(i5) - x(i2);
         x(i5) = x(i5) + x(i2);
-        const float t3 = x(i8) + x(i3);
+        const T t3 = x(i8) + x(i3);
         x(i6) = x(i8) - x(i3);
-        float t4 = x(i4) + x(i7);
+        T t4 = x(i4) + x(i7);
         x(i2) = x(i4) - x(i7);
-        const float t5 = t1 - t4;
+        const T t5 = t1 - t4;
         t1 = t1 + t4;
         t4 = t2 - t3;
         t2 = t2 + t3;
@@ -174,10 +191,14 @@ void InverseTwiddledButterflies(OneBased x, int n, int length, const float* sine
 
 }  // namespace
 
-void RealFFTForward(float* frame, int n, const float* sine, const float* cosine) noexcept {
+namespace {
+
+template <class T>
+void Forward(T* frame, int n, const float* sine, const float* cosine,
+             std::span<const std::uint16_t> swaps) noexcept {
     if (!IsTransformLength(n)) return;
-    const OneBased x(frame);
-    BitReverse(x, n);
+    const OneBased<T> x(frame);
+    BitReverse(frame, n, swaps);
     LengthTwoButterflies(x, n);
     for (int length = 4; length <= n; length *= 2) {
         ForwardFirstButterflies(x, n, length);
@@ -185,18 +206,50 @@ void RealFFTForward(float* frame, int n, const float* sine, const float* cosine)
     }
 }
 
-void RealFFTInverse(float* frame, int n, const float* sine, const float* cosine) noexcept {
+template <class T>
+void Inverse(T* frame, int n, const float* sine, const float* cosine,
+             std::span<const std::uint16_t> swaps) noexcept {
     if (!IsTransformLength(n)) return;
-    const OneBased x(frame);
+    const OneBased<T> x(frame);
     for (int length = n; length >= 4; length /= 2) {
         InverseFirstButterflies(x, n, length);
         InverseTwiddledButterflies(x, n, length, sine, cosine);
     }
     LengthTwoButterflies(x, n);
-    BitReverse(x, n);
+    BitReverse(frame, n, swaps);
     // A division by N, not a multiplication by 1/N.
     const float divisor = static_cast<float>(n);
     for (int i = 0; i < n; ++i) frame[i] /= divisor;
+}
+
+}  // namespace
+
+void RealFFTForward(float* frame, int n, const float* sine, const float* cosine) noexcept {
+    Forward(frame, n, sine, cosine, {});
+}
+
+void RealFFTInverse(float* frame, int n, const float* sine, const float* cosine) noexcept {
+    Inverse(frame, n, sine, cosine, {});
+}
+
+void RealFFTForward(float* frame, int n, const float* sine, const float* cosine,
+                    std::span<const std::uint16_t> swaps) noexcept {
+    Forward(frame, n, sine, cosine, swaps);
+}
+
+void RealFFTInverse(float* frame, int n, const float* sine, const float* cosine,
+                    std::span<const std::uint16_t> swaps) noexcept {
+    Inverse(frame, n, sine, cosine, swaps);
+}
+
+void RealFFTForward(StereoSample* frames, int n, const float* sine, const float* cosine,
+                    std::span<const std::uint16_t> swaps) noexcept {
+    Forward(frames, n, sine, cosine, swaps);
+}
+
+void RealFFTInverse(StereoSample* frames, int n, const float* sine, const float* cosine,
+                    std::span<const std::uint16_t> swaps) noexcept {
+    Inverse(frames, n, sine, cosine, swaps);
 }
 
 void FillTwiddleTables(float* sine, float* cosine, int n) noexcept {

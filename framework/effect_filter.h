@@ -18,6 +18,10 @@
 //   kInitialDirty                        whether a new filter is dirty (default false)
 //   kApplyOrder                          the rows in the order a block applies them
 //                                        (default: block order)
+//   kPadAxisArgumentRows                 the row of each GetPadAxes/SetPadAxes argument
+//                                        (default: the arguments follow the rows)
+//   StoredValue(row, value)              what a row's value setter stores (default: the value;
+//                                        the processing's setter is given the value)
 //   LevelTable                           the output-level table (default LevelGainTable)
 //
 // The processing lifecycle, the one way the filter drives every effect's Dsp:
@@ -256,7 +260,8 @@ class EffectFilter : public CTransInPlaceFilter,
     // Applies a block through the filter's own interface, as a host's calls would, then tells
     // an open page to refresh.
     void ApplyWholeBlock(const Block* block) {
-        BoundParams<Params, Traits::kRows.size()> own(static_cast<Params*>(this), Traits::kRows);
+        BoundParams<Params, Traits::kRows.size()> own(static_cast<Params*>(this), Traits::kRows,
+                                                      PadAxisArgumentRowsOf<Traits>());
         ApplyBlock(own, Traits::kLayout, block, ApplyOrderOf<Traits>(),
                    [&] { ApplyExtraWords(*block); });
         this->RaiseChanged();

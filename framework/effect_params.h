@@ -12,6 +12,7 @@
 #include "dsp/shared_word.h"
 #include "framework/pad_axes_methods.h"
 #include "framework/param_block.h"
+#include "framework/params_binding.h"
 #include "platform/dshow_base.h"
 
 namespace corvane {
@@ -22,6 +23,17 @@ constexpr int InitialChangedOf() {
         return Traits::kInitialChanged;
     } else {
         return 0;
+    }
+}
+
+// What a row's value setter stores for `value`: the value itself, unless the plug-in's traits
+// give StoredValue(row, value) (the frequency shifter keeps its Hz values plus 1e-19).
+template <class Traits>
+float StoredValueOf(int row, float value) {
+    if constexpr (requires { Traits::StoredValue(row, value); }) {
+        return Traits::StoredValue(row, value);
+    } else {
+        return value;
     }
 }
 
@@ -134,7 +146,7 @@ class EffectParams : public PadAxesMethods<typename Traits::Params> {
     }
     HRESULT SetValueImpl(int row, float value) {
         CAutoLock lock(&paramLock_);
-        FieldAt<float>(&block_, Traits::kLayout.value[row]) = value;
+        FieldAt<float>(&block_, Traits::kLayout.value[row]) = StoredValueOf<Traits>(row, value);
         OnValueSet(row, value);
         MarkDirtyUnderLock();
         return S_OK;
@@ -146,14 +158,14 @@ class EffectParams : public PadAxesMethods<typename Traits::Params> {
             if (!axis) return E_POINTER;
         }
         CAutoLock lock(&paramLock_);
-        int row = 0;
-        for (int* axis : axes) *axis = FieldAt<PadAxis>(&block_, Traits::kLayout.axis[row++]);
+        int argument = 0;
+        for (int* axis : axes) *axis = FieldAt<PadAxis>(&block_, AxisOffset(argument++));
         return S_OK;
     }
     HRESULT StorePadAxes(std::initializer_list<int> axes) override {
         CAutoLock lock(&paramLock_);
-        int row = 0;
-        for (int axis : axes) FieldAt<PadAxis>(&block_, Traits::kLayout.axis[row++]) = axis;
+        int argument = 0;
+        for (int axis : axes) FieldAt<PadAxis>(&block_, AxisOffset(argument++)) = axis;
         if (Traits::kPadAxesMarkDirty) MarkDirtyUnderLock();
         return S_OK;
     }
@@ -175,6 +187,13 @@ class EffectParams : public PadAxesMethods<typename Traits::Params> {
     CCritSec& ParamLock() { return paramLock_; }
 
   private:
+    // Where the pad axis of a GetPadAxes/SetPadAxes argument lies: its row's, the rows named by
+    // the plug-in's kPadAxisArgumentRows where they do not follow the arguments.
+    static std::size_t AxisOffset(int argument) {
+        constexpr std::span<const int> rows = PadAxisArgumentRowsOf<Traits>();
+        return Traits::kLayout.axis[rows.empty() ? argument : rows[argument]];
+    }
+
     HRESULT StoreLevel(std::size_t offset, float level) {
         CAutoLock lock(&paramLock_);
         StoreShared(FieldAt<float>(&block_, offset), level);

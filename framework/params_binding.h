@@ -5,6 +5,7 @@
 
 #include <array>
 #include <new>
+#include <span>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -56,13 +57,30 @@ HRESULT SetAxesArray(I* params, HRESULT (STDMETHODCALLTYPE Declaring::*method)(I
 
 }  // namespace detail
 
+// The pad-axis arguments in row order: GetPadAxes and SetPadAxes take one per row, row by row.
+inline constexpr std::array<int, 0> kPadAxesInRowOrder{};
+
+// A plug-in's kPadAxisArgumentRows, or empty where its pad-axis arguments follow the rows.
+template <class Traits>
+constexpr std::span<const int> PadAxisArgumentRowsOf() {
+    if constexpr (requires { Traits::kPadAxisArgumentRows; }) {
+        return Traits::kPadAxisArgumentRows;
+    } else {
+        return {};
+    }
+}
+
 template <class I, std::size_t Rows>
 class BoundParams : public ParamsPort {
   public:
     using Table = std::array<RowMethods<I>, Rows>;
 
-    // Holds a reference on `params` for its lifetime.
-    BoundParams(I* params, const Table& rows) : params_(params), rows_(rows) { params_->AddRef(); }
+    // Holds a reference on `params` for its lifetime. `axisArgumentRows` names the row of each
+    // GetPadAxes and SetPadAxes argument where they do not follow the rows (empty: they do).
+    BoundParams(I* params, const Table& rows, std::span<const int> axisArgumentRows = {})
+        : params_(params), rows_(rows), axisArgumentRows_(axisArgumentRows) {
+        params_->AddRef();
+    }
     ~BoundParams() override { params_->Release(); }
     BoundParams(const BoundParams&) = delete;
     BoundParams& operator=(const BoundParams&) = delete;
@@ -78,10 +96,17 @@ class BoundParams : public ParamsPort {
     HRESULT SetHigh(int row, float high) override { return (params_->*rows_[row].setHigh)(high); }
 
     HRESULT GetPadAxes(int* axes) override {
-        return detail::GetAxesArray(params_, &I::GetPadAxes, axes);
+        if (axisArgumentRows_.empty()) return detail::GetAxesArray(params_, &I::GetPadAxes, axes);
+        int arguments[Rows] = {};
+        const HRESULT hr = detail::GetAxesArray(params_, &I::GetPadAxes, arguments);
+        for (std::size_t k = 0; k < Rows; ++k) axes[axisArgumentRows_[k]] = arguments[k];
+        return hr;
     }
     HRESULT SetPadAxes(const int* axes) override {
-        return detail::SetAxesArray(params_, &I::SetPadAxes, axes);
+        if (axisArgumentRows_.empty()) return detail::SetAxesArray(params_, &I::SetPadAxes, axes);
+        int arguments[Rows] = {};
+        for (std::size_t k = 0; k < Rows; ++k) arguments[k] = axes[axisArgumentRows_[k]];
+        return detail::SetAxesArray(params_, &I::SetPadAxes, arguments);
     }
 
     HRESULT GetOutputLevelL(float* level) override { return params_->GetOutputLevelL(level); }
@@ -102,6 +127,7 @@ class BoundParams : public ParamsPort {
   private:
     I* params_;
     const Table& rows_;
+    std::span<const int> axisArgumentRows_;
 };
 
 // Queries `object` for the effect's interface and wraps it in a new Port (constructed from the
@@ -118,18 +144,37 @@ ParamsPort* QueryParamsPort(IUnknown* object, HRESULT* result) {
     return port;
 }
 
-// BoundParams over a fixed row table, constructible from the interface pointer alone.
-template <class I, const auto& Rows>
+// BoundParams over a fixed row table (and pad-axis argument rows), constructible from the
+// interface pointer alone.
+template <class I, const auto& Rows, const auto& AxisArgumentRows = kPadAxesInRowOrder>
 class RowBoundParams final
     : public BoundParams<I, std::tuple_size_v<std::remove_cvref_t<decltype(Rows)>>> {
   public:
     explicit RowBoundParams(I* params)
-        : BoundParams<I, std::tuple_size_v<std::remove_cvref_t<decltype(Rows)>>>(params, Rows) {}
+        : BoundParams<I, std::tuple_size_v<std::remove_cvref_t<decltype(Rows)>>>(
+              params, Rows, AxisArgumentRows) {}
 };
 
-template <class I, const IID& Iid, const auto& Rows>
+template <class I, const IID& Iid, const auto& Rows,
+          const auto& AxisArgumentRows = kPadAxesInRowOrder>
 ParamsPort* QueryBoundParams(IUnknown* object, HRESULT* result) {
-    return QueryParamsPort<I, Iid, RowBoundParams<I, Rows>>(object, result);
+    return QueryParamsPort<I, Iid, RowBoundParams<I, Rows, AxisArgumentRows>>(object, result);
+}
+
+// BoundParams over a plug-in's traits: its interface, rows and pad-axis argument rows.
+template <class Traits>
+class TraitsBoundParams final
+    : public BoundParams<typename Traits::Params, Traits::kRows.size()> {
+  public:
+    explicit TraitsBoundParams(typename Traits::Params* params)
+        : BoundParams<typename Traits::Params, Traits::kRows.size()>(
+              params, Traits::kRows, PadAxisArgumentRowsOf<Traits>()) {}
+};
+
+template <class Traits>
+ParamsPort* QueryTraitsParams(IUnknown* object, HRESULT* result) {
+    return QueryParamsPort<typename Traits::Params, Traits::kParamsIid, TraitsBoundParams<Traits>>(
+        object, result);
 }
 
 }  // namespace corvane

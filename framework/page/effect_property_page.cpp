@@ -26,8 +26,10 @@ EffectPropertyPage::EffectPropertyPage(const PageDescription& description, LPUNK
             rowCount_ = 0;
             return;
         }
+        const auto& rules = description.rowEditRules;
         rows_[place].Configure(place, row, description.rows[row],
-                              (description.wholeOnPadYRows >> row) & 1u);
+                               row < static_cast<int>(rules.size()) ? rules[row] : RowEditRules{},
+                               (description.wholeOnPadYRows >> row) & 1u);
     }
 }
 

@@ -57,6 +57,31 @@ enum class PadVertical {
 // `result`; the caller deletes the port.
 using BindParamsFunction = ParamsPort* (*)(IUnknown* object, HRESULT* result);
 
+// How a row's value edit shows a value that a new high bound pulled down to it.
+enum class ClampedValueEdit {
+    // In the row's format (the template).
+    kFormat,
+    // As its whole part, truncated toward zero (a signed integer).
+    kWholeNumber,
+    // In the row's format, then once more as its whole part.
+    kFormatThenWholeNumber,
+};
+
+// What a typed bound does when it passes the other bound.
+enum class BoundRule {
+    // It stops at the other bound (the template).
+    kMeet,
+    // It lands one unit past it (the low bound at high - 1, the high bound at low + 1), kept
+    // within the row's HardRange.
+    kStepApart,
+};
+
+// A row's departures from the template's edit handling.
+struct RowEditRules {
+    ClampedValueEdit clampedValueEdit = ClampedValueEdit::kFormat;
+    BoundRule boundRule = BoundRule::kMeet;
+};
+
 struct PageDescription {
     // The effect's row table (param_rows.h): every row its parameter port has, in block order.
     std::span<const ParamRow> rows;
@@ -78,6 +103,13 @@ struct PageDescription {
     // Lowest position of the row trackbars and the faders (0 or 1); the tops are 1000 and 300.
     int sliderMinimum = 0;
     PadVertical padVertical = PadVertical::kFromBottom;
+    // A pointer's position on the pad divides by the pad's width or height less this.
+    int padPointerInset = 6;
+    // Per row, in row order; rows past the list keep the template's rules.
+    std::span<const RowEditRules> rowEditRules = {};
+    // A refresh also moves the marker to every row on an axis and stores the position (the
+    // template); without, the marker is drawn at the filter's pad position alone.
+    bool refreshFollowsAxisRows = true;
     // A drag goes on whatever keys a move reports, not only with the left button alone.
     bool padDragIgnoresKeys = false;
     // Bit i set: when the pad's Y axis drives row i, the value written into its edit is then

@@ -27,15 +27,18 @@ void EffectPropertyPage::OnPointer(UINT message, WPARAM keys, LPARAM point) {
 
     const int width = pad.right - pad.left;
     const int height = pad.bottom - pad.top;
+    const int inset = description_.padPointerInset;
     const int verticalOffset =
         description_.padVertical == PadVertical::kFromBottom ? pad.bottom - p.y : p.y - pad.top;
     for (int i = 0; i < RowCount(); ++i) {
         switch (rows_[i].Axis()) {
             case kPadAxisX:
-                rows_[i].SetFromPadPosition(PadPointerPosition(p.x - pad.left, width), kPadAxisX);
+                rows_[i].SetFromPadPosition(PadPointerPosition(p.x - pad.left, width, inset),
+                                            kPadAxisX);
                 break;
             case kPadAxisY:
-                rows_[i].SetFromPadPosition(PadPointerPosition(verticalOffset, height), kPadAxisY);
+                rows_[i].SetFromPadPosition(PadPointerPosition(verticalOffset, height, inset),
+                                            kPadAxisY);
                 break;
             case kPadAxisNone:
                 break;

@@ -40,7 +40,7 @@ void EffectPropertyPage::RefreshControls() {
     parts_.Show();
     faders_.WriteEdits();
     pad_.DrawMarker(padPosition_[0], padPosition_[1]);
-    for (int i = 0; i < RowCount(); ++i) {
+    for (int i = 0; description_.refreshFollowsAxisRows && i < RowCount(); ++i) {
         if (rows_[i].Axis() == kPadAxisNone) continue;
         FollowRow(rows_[i]);
         DrawMarkerAndStore();

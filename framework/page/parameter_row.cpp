@@ -10,9 +10,10 @@
 namespace corvane {
 
 void ParameterRow::Configure(int place, int tableRow, const ParamRow& description,
-                             bool wholeOnPadY) {
+                             RowEditRules rules, bool wholeOnPadY) {
     index_ = tableRow;
     description_ = &description;
+    rules_ = rules;
     wholeOnPadY_ = wholeOnPadY;
     const bool templatePlace = place < static_cast<int>(std::size(kTemplateRowIds));
     ids_ = description.ids.label != 0 || !templatePlace ? description.ids : kTemplateRowIds[place];
@@ -50,7 +51,7 @@ void ParameterRow::WriteHighEdit() const { WriteEditNumber(highEdit_, descriptio
 void ParameterRow::OnLowEditLeft(ParamsPort& params) {
     low = ReadEditNumber(lowEdit_);
     if (!(low >= description_->range.floor)) low = description_->range.floor;
-    if (low > high) low = high;
+    if (low > high) low = BoundPast(high, -1.0f);
     WriteLowEdit();
     if (!(value >= low)) {
         value = low;
@@ -63,11 +64,11 @@ void ParameterRow::OnLowEditLeft(ParamsPort& params) {
 void ParameterRow::OnHighEditLeft(ParamsPort& params) {
     high = ReadEditNumber(highEdit_);
     if (high > description_->range.ceiling) high = description_->range.ceiling;
-    if (!(high >= low)) high = low;
+    if (!(high >= low)) high = BoundPast(low, 1.0f);
     WriteHighEdit();
     if (value > high) {
         value = high;
-        WriteValueEdit();
+        WriteClampedValueEdit();
     }
     MoveTrackbar();
     params.SetHigh(index_, high);
@@ -82,6 +83,21 @@ void ParameterRow::OnValueEditNotify(ParamsPort& params, int code) {
     }
     MoveTrackbar();
     params.SetValue(index_, value);
+}
+
+float ParameterRow::BoundPast(float other, float step) const {
+    if (rules_.boundRule == BoundRule::kMeet) return other;
+    const HardRange& range = description_->range;
+    const float past = other + step;
+    return past < range.floor ? range.floor : (past > range.ceiling ? range.ceiling : past);
+}
+
+void ParameterRow::WriteClampedValueEdit() const {
+    const ClampedValueEdit edit = rules_.clampedValueEdit;
+    if (edit != ClampedValueEdit::kWholeNumber) WriteValueEdit();
+    if (edit == ClampedValueEdit::kFormat) return;
+    // Each write's change notification stores the page's unrounded value.
+    SetDlgItemInt(GetParent(valueEdit_), GetDlgCtrlID(valueEdit_), SaturatingTrunc(value), TRUE);
 }
 
 void ParameterRow::SetFromPosition(int position) {

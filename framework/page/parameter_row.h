@@ -18,9 +18,10 @@ class ParameterRow {
     enum class Control { kNone, kAxisCycle, kLowEdit, kHighEdit, kValueEdit };
 
     // The table row `tableRow`, shown at `place` on the page (which gives it the template's
-    // control ids where its description names none). `wholeOnPadY`: the pad's Y axis leaves
-    // the value at whole units.
-    void Configure(int place, int tableRow, const ParamRow& description, bool wholeOnPadY = false);
+    // control ids where its description names none), with the page's edit rules for it.
+    // `wholeOnPadY`: the pad's Y axis leaves the value at whole units.
+    void Configure(int place, int tableRow, const ParamRow& description, RowEditRules rules = {},
+                   bool wholeOnPadY = false);
     int TableRow() const { return index_; }
     // Fetches the row's controls, writes the label and sets the trackbar's range.
     void Attach(HWND dialog, int sliderMinimum);
@@ -65,11 +66,16 @@ class ParameterRow {
   private:
     int TrackbarPosition() const;
     void MoveTrackbar() const;
+    // The value edit after a new high bound pulled the value down.
+    void WriteClampedValueEdit() const;
+    // A typed bound that passed the other one, by the row's rule.
+    float BoundPast(float other, float step) const;
 
     int index_ = 0;
     const ParamRow* description_ = nullptr;
     bool wholeOnPadY_ = false;
     RowControlIds ids_ = {};
+    RowEditRules rules_;
     HWND axisButton_ = nullptr;
     HWND lowEdit_ = nullptr;
     HWND trackbar_ = nullptr;

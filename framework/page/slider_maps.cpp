@@ -41,8 +41,8 @@ float FaderLevel(int position) {
     return static_cast<float>(kFaderTopDb + span * (1.0 / kFaderTop));
 }
 
-int PadPointerPosition(int offset, int extent) {
-    const int span = extent - 6;
+int PadPointerPosition(int offset, int extent, int inset) {
+    const int span = extent - inset;
     if (span <= 0) return 0;
     return (offset - kPadPointerMargin) * kRowSliderTop / span;
 }

@@ -31,9 +31,9 @@ int FaderPosition(float levelDb);
 float FaderLevel(int position);
 
 // The pointer's offset from the pad edge where its axis starts (left, or bottom for an upward
-// axis) to a row slider position: (offset - 7) x 1000 / (extent - 6), extent being the pad's
-// width or height.
-int PadPointerPosition(int offset, int extent);
+// axis) to a row slider position: (offset - 7) x 1000 / (extent - inset), extent being the pad's
+// width or height and the inset 6 on the template's pages (PageDescription::padPointerInset).
+int PadPointerPosition(int offset, int extent, int inset);
 
 // A row's fraction of its range to the marker's pixel offset from the pad's left or top edge,
 // 8 pixels inside the edges: 8 + (extent - 16) x fraction, or with `reversed` (a vertical axis

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dsp/walk_buffer.h"
+
 namespace corvane::crusher {
 namespace {
 
@@ -78,9 +80,8 @@ void CrusherDsp::Process(void* data, long length, dsp::PcmLayout layout, double 
                          double gainR) noexcept {
     const float hold = 1.0f / controls_.rateTarget.Load();
     const float bits = controls_.depthTarget.Load() * 16.0f;
-    CrusherKernel kernel(state_, hold, bits);
-    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel, kFrameLoop);
-    state_ = kernel.state();
+    dsp::WalkBuffer(state_, CrusherKernel(state_, hold, bits), data, length, layout, gainL, gainR,
+                    kFrameLoop);
 }
 
 }  // namespace corvane::crusher

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "dsp/finite.h"
+#include "dsp/walk_buffer.h"
 #include "dsp/zero_floats.h"
 
 namespace corvane::freqslide {
@@ -25,93 +25,98 @@ float AdvanceLfoPhase(float phase, float lfoFreq, int period, float fs) noexcept
 
 class FreqslideKernel {
   public:
-    FreqslideKernel(FreqslideDsp& dsp, int channels)
-        : d_(dsp), channels_(channels), fs_(static_cast<float>(dsp.sampleRate_)) {}
+    FreqslideKernel(const FreqslideState& state, FreqslideMemory& memory,
+                    const HilbertConvolution& convolution, const FreqslideControls& controls,
+                    int sampleRate)
+        : s_(state),
+          memory_(memory),
+          convolution_(convolution),
+          controls_(controls),
+          fs_(static_cast<float>(sampleRate)) {}
 
     float Mono(float x) {
         BeginFrame();
-        const float y = Channel(d_.channels_[0], x);
+        const float y = Channel(0, x);
         EndFrame();
         return y;
     }
 
     void Stereo(float& left, float& right) {
         BeginFrame();
-        left = Channel(d_.channels_[0], left);
-        right = Channel(d_.channels_[1], right);
+        left = Channel(0, left);
+        right = Channel(1, right);
         EndFrame();
     }
 
+    const FreqslideState& state() const { return s_; }
+
   private:
     void BeginFrame() {
-        FreqslideGlide& g = d_.glide_;
-        if (g.smoother.Step()) Update(g);
-        d_.phasor_.Turn(g.step);
+        if (s_.glide.smoother.Step()) Update(s_.glide);
+        s_.phasor.Turn(s_.glide.step);
     }
 
     void Update(FreqslideGlide& g) {
-        const FreqslideControls& c = d_.controls_;
-        g.lfoFreq = g.smoother.Glide(g.lfoFreq, dsp::FiniteOr(c.lfoFreqTarget.Load(), g.lfoFreq));
-        g.lfoDepth =
-            g.smoother.Glide(g.lfoDepth, dsp::FiniteOr(c.lfoDepthTarget.Load(), g.lfoDepth));
-        g.feedback =
-            g.smoother.Glide(g.feedback, dsp::FiniteOr(c.feedbackTarget.Load(), g.feedback));
-        g.baseFreq =
-            g.smoother.Glide(g.baseFreq, dsp::FiniteOr(c.baseFreqTarget.Load(), g.baseFreq));
-        d_.lfoPhase_ = AdvanceLfoPhase(d_.lfoPhase_, g.lfoFreq, g.smoother.period, fs_);
-        const double lfo = g.lfoDepth * std::sin(d_.lfoPhase_);
+        const FreqslideControls& c = controls_;
+        g.lfoFreq = g.smoother.GlideFinite(g.lfoFreq, c.lfoFreqTarget.Load());
+        g.lfoDepth = g.smoother.GlideFinite(g.lfoDepth, c.lfoDepthTarget.Load());
+        g.feedback = g.smoother.GlideFinite(g.feedback, c.feedbackTarget.Load());
+        g.baseFreq = g.smoother.GlideFinite(g.baseFreq, c.baseFreqTarget.Load());
+        s_.lfoPhase = AdvanceLfoPhase(s_.lfoPhase, g.lfoFreq, g.smoother.period, fs_);
+        const double lfo = g.lfoDepth * std::sin(s_.lfoPhase);
         g.step = dsp::PhasorStepFor((g.baseFreq + lfo) * kControlTurn / fs_);
-        d_.phasor_.Renormalise();
+        s_.phasor.Renormalise();
     }
 
-    float Channel(FreqslideChannel& ch, float x) const {
-        float fed = x + d_.glide_.feedback * ch.lastOutput;
+    // One channel's frame; `lane` is also its ring and its lane of the blocks.
+    float Channel(int lane, float x) {
+        float fed = x + s_.glide.feedback * s_.lastOutput[lane];
         if (!std::isfinite(fed)) fed = 0.0f;
-        ch.ring[ch.ringWrite] = fed;
-        if (++ch.ringWrite == kRingLength) ch.ringWrite = 0;
-        const float delayed = ch.ring[ch.ringWrite];
-        const float y = d_.convolver_.Read(ch.blocks) * d_.phasor_.c + delayed * d_.phasor_.s;
-        ch.lastOutput = y;
-        d_.convolver_.Write(ch.blocks, fed);
+        float* const ring = memory_.rings[lane].data();
+        int& write = s_.ringWrite[lane];
+        ring[write] = fed;
+        if (++write == kRingLength) write = 0;
+        const float delayed = ring[write];
+        const float y =
+            s_.convolver.Read(memory_.blocks, lane) * s_.phasor.c + delayed * s_.phasor.s;
+        s_.lastOutput[lane] = y;
+        s_.convolver.Write(memory_.blocks, lane, fed);
         return y;
     }
 
-    void EndFrame() { d_.Convolve(d_.convolver_.Advance(), channels_); }
+    void EndFrame() {
+        using Completed = dsp::OverlapAddConvolver::Completed;
+        const Completed completed = s_.convolver.Advance();
+        if (completed == Completed::kNone) return;
+        // A mono stream leaves the right lane at 0, which convolves to 0.
+        auto& block = completed == Completed::kA ? memory_.blocks.a : memory_.blocks.b;
+        dsp::ConvolveBlock(block.data(), convolution_.kernel, convolution_.fft);
+    }
 
-    FreqslideDsp& d_;
-    const int channels_;
+    FreqslideState s_;
+    FreqslideMemory& memory_;
+    const HilbertConvolution& convolution_;
+    const FreqslideControls& controls_;
     const float fs_;
 };
 
-FreqslideDsp::FreqslideDsp() noexcept : kernel_(fft_) { Reset(); }
+FreqslideDsp::FreqslideDsp() noexcept { Reset(); }
 
 void FreqslideDsp::Reset() noexcept {
-    for (FreqslideChannel& ch : channels_) {
-        dsp::ZeroFloats(ch.blocks.a.data(), dsp::kConvolverBlock);
-        dsp::ZeroFloats(ch.blocks.b.data(), dsp::kConvolverBlock);
-        dsp::ZeroFloats(ch.ring.data(), kRingCapacity);
-        ch.ringWrite = 0;
-        ch.lastOutput = 0;
-    }
-    convolver_.Rewind();
-    phasor_ = {};
-    lfoPhase_ = 0;
-}
-
-void FreqslideDsp::Convolve(dsp::OverlapAddConvolver::Completed completed, int channels) noexcept {
-    using Completed = dsp::OverlapAddConvolver::Completed;
-    if (completed == Completed::kNone) return;
-    for (int i = 0; i < channels; ++i) {
-        dsp::ConvolverBlocks& blocks = channels_[i].blocks;
-        float* block = completed == Completed::kA ? blocks.a.data() : blocks.b.data();
-        dsp::ConvolveBlock(block, kernel_, fft_);
-    }
+    memory_.blocks.a.fill(dsp::StereoSample{});
+    memory_.blocks.b.fill(dsp::StereoSample{});
+    for (auto& ring : memory_.rings) dsp::ZeroFloats(ring.data(), kRingCapacity);
+    state_.ringWrite = {};
+    state_.lastOutput = {};
+    state_.convolver.Rewind();
+    state_.phasor = {};
+    state_.lfoPhase = 0;
 }
 
 void FreqslideDsp::Process(void* data, long length, dsp::PcmLayout layout, double gainL,
                            double gainR) noexcept {
-    FreqslideKernel kernel(*this, layout.channels == 1 ? 1 : 2);
-    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel, kFrameLoop);
+    dsp::WalkBuffer(state_, FreqslideKernel(state_, memory_, convolution_, controls_, sampleRate_),
+                    data, length, layout, gainL, gainR, kFrameLoop);
 }
 
 }  // namespace corvane::freqslide

@@ -58,11 +58,28 @@ struct FreqslideGlide {
     dsp::ControlSmoother<dsp::SmootherForm::kA> smoother{0, 44, 0.1f, 0.9f};
 };
 
-struct FreqslideChannel {
-    dsp::ConvolverBlocks blocks;
-    std::array<float, kRingCapacity> ring;
-    int ringWrite = 0;
-    float lastOutput = 0;
+// The streaming thread's state, copied into the kernel for a buffer and written back.
+struct FreqslideState {
+    FreqslideGlide glide;
+    dsp::RotatingPhasor phasor;
+    dsp::OverlapAddConvolver convolver;
+    float lfoPhase = 0;
+    // Per channel, left first.
+    std::array<int, 2> ringWrite{};
+    std::array<float, 2> lastOutput{};
+};
+
+// The long signal memory: both channels' blocks side by side (the left in lane 0), convolved
+// together, and each channel's direct-path ring.
+struct FreqslideMemory {
+    dsp::StereoConvolverBlocks blocks;
+    std::array<std::array<float, kRingCapacity>, 2> rings;
+};
+
+// The Hilbert kernel and the transform its block convolution runs on.
+struct HilbertConvolution {
+    dsp::HilbertFft fft;
+    dsp::HilbertKernel kernel{fft};
 };
 
 class FreqslideDsp {
@@ -74,9 +91,15 @@ class FreqslideDsp {
         &FreqslideControls::SetLFOFreq, &FreqslideControls::SetLFODepth,
         &FreqslideControls::SetFeedback, &FreqslideControls::SetBaseFreq};
 
+    // The silence after a loud burst: its 50 % feedback round the 29 ms loop needs about two
+    // seconds more to die away, and the 1e-19 offset against denormals, doubled by the feedback,
+    // stays.
+    static constexpr int kRingDownSeconds = 2;
+    static constexpr float kSilenceFloor = 1e-18f;
+
     FreqslideControls& controls() noexcept { return controls_; }
-    const FreqslideGlide& glide() const noexcept { return glide_; }
-    const dsp::RotatingPhasor& phasor() const noexcept { return phasor_; }
+    const FreqslideGlide& glide() const noexcept { return state_.glide; }
+    const dsp::RotatingPhasor& phasor() const noexcept { return state_.phasor; }
 
     void Prepare(int sampleRate) noexcept { sampleRate_ = sampleRate; }
     // The signal state only: blocks, rings, positions, carrier, LFO phase, last outputs.
@@ -85,17 +108,10 @@ class FreqslideDsp {
                  double gainR) noexcept;
 
   private:
-    friend class FreqslideKernel;
-    void Convolve(dsp::OverlapAddConvolver::Completed completed, int channels) noexcept;
-
     FreqslideControls controls_;
-    dsp::HilbertFft fft_;
-    dsp::HilbertKernel kernel_;
-    std::array<FreqslideChannel, 2> channels_;
-    dsp::OverlapAddConvolver convolver_;
-    dsp::RotatingPhasor phasor_;
-    float lfoPhase_ = 0;
-    FreqslideGlide glide_;
+    HilbertConvolution convolution_;
+    FreqslideMemory memory_;
+    FreqslideState state_;
     int sampleRate_ = 44100;
 };
 

@@ -1,7 +1,7 @@
 #include "sidebands_dsp.h"
 
-#include "dsp/finite.h"
 #include "dsp/table_oscillator.h"
+#include "dsp/walk_buffer.h"
 
 namespace corvane::sidebands {
 namespace {
@@ -46,12 +46,11 @@ class SidebandsKernel {
 
     void Glide() {
         const auto& smoother = s_.smoother;
-        s_.mix = smoother.Glide(s_.mix, dsp::FiniteOr(controls_.mixTarget.Load(), s_.mix));
+        s_.mix = smoother.GlideFinite(s_.mix, controls_.mixTarget.Load());
         s_.dry = 1.0f - s_.mix;
-        s_.depth = smoother.Glide(s_.depth, dsp::FiniteOr(controls_.depthTarget.Load(), s_.depth));
-        s_.carrier =
-            smoother.Glide(s_.carrier, dsp::FiniteOr(controls_.carrierTarget.Load(), s_.carrier));
-        s_.rate = smoother.Glide(s_.rate, dsp::FiniteOr(controls_.rateTarget.Load(), s_.rate));
+        s_.depth = smoother.GlideFinite(s_.depth, controls_.depthTarget.Load());
+        s_.carrier = smoother.GlideFinite(s_.carrier, controls_.carrierTarget.Load());
+        s_.rate = smoother.GlideFinite(s_.rate, controls_.rateTarget.Load());
         s_.carrierIncrement = (1024.0f * s_.carrier) * carrierScale_;
         s_.lfoIncrement = (1024.0f * s_.rate) * lfoScale_;
     }
@@ -80,9 +79,8 @@ void SidebandsDsp::Process(void* data, long length, dsp::PcmLayout layout, doubl
                            double gainR) noexcept {
     // A restart raised while the previous buffer ran lands here, never inside a buffer.
     if (controls_.lfoRestart.exchange(false, std::memory_order_relaxed)) state_.lfoPhase = 0.0f;
-    SidebandsKernel kernel(state_, controls_, table_, sampleRate_);
-    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel, kFrameLoop);
-    state_ = kernel.state();
+    dsp::WalkBuffer(state_, SidebandsKernel(state_, controls_, table_, sampleRate_), data, length,
+                    layout, gainL, gainR, kFrameLoop);
 }
 
 }  // namespace corvane::sidebands

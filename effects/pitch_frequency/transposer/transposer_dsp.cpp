@@ -5,6 +5,7 @@
 #include <new>
 
 #include "dsp/finite.h"
+#include "dsp/walk_buffer.h"
 #include "dsp/zero_floats.h"
 
 namespace corvane::transposer {
@@ -140,9 +141,8 @@ template <int kChannels>
 void Walk(TransposerState& state, float* ring, const FadeTable& fadeIn, const FadeTable& fadeOut,
           const TransposerControls& controls, void* data, long length, dsp::PcmLayout layout,
           double gainL, double gainR) noexcept {
-    TransposerKernel<kChannels> kernel(state, ring, fadeIn, fadeOut, controls);
-    dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel, kFrameLoop);
-    state = kernel.state();
+    dsp::WalkBuffer(state, TransposerKernel<kChannels>(state, ring, fadeIn, fadeOut, controls),
+                    data, length, layout, gainL, gainR, kFrameLoop);
 }
 
 }  // namespace

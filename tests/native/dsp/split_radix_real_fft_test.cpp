@@ -86,11 +86,15 @@ std::vector<float> Transformed(
 }
 
 std::vector<float> Forward(std::vector<float> frame) {
-    return Transformed(std::move(frame), RealFFTForward);
+    return Transformed(std::move(frame), [](float* x, int n, const float* s, const float* c) {
+        RealFFTForward(x, n, s, c);
+    });
 }
 
 std::vector<float> Inverse(std::vector<float> frame) {
-    return Transformed(std::move(frame), RealFFTInverse);
+    return Transformed(std::move(frame), [](float* x, int n, const float* s, const float* c) {
+        RealFFTInverse(x, n, s, c);
+    });
 }
 
 TEST(SplitRadixRealFft, LandmarkSpectraAt2048) {
@@ -175,6 +179,7 @@ TEST(SplitRadixRealFft, LengthsThatAreNoPowerOfTwoLeaveTheFrame) {
     }
 }
 
+// The class's tables, its swap list among them, give the element-by-element transform.
 TEST(SplitRadixRealFft, ClassUsesItsOwnTables) {
     const SplitRadixRealFft<1024> fft;
     std::vector<float> frame = RandomFrame(1024, 42);
@@ -183,6 +188,27 @@ TEST(SplitRadixRealFft, ClassUsesItsOwnTables) {
     EXPECT_EQ(frame, expected);
     fft.Inverse(frame.data());
     EXPECT_EQ(frame, Inverse(expected));
+}
+
+TEST(SplitRadixRealFft, StereoLanesEqualTheFloatTransforms) {
+    const SplitRadixRealFft<1024> fft;
+    std::vector<float> left = RandomFrame(1024, 7), right = RandomFrame(1024, 8);
+    std::vector<StereoSample> both(1024);
+    for (int i = 0; i < 1024; ++i) both[i] = StereoSample{left[i], right[i]};
+    fft.Forward(left.data());
+    fft.Forward(right.data());
+    fft.Forward(both.data());
+    for (int i = 0; i < 1024; ++i) {
+        ASSERT_EQ(both[i][0], left[i]) << i;
+        ASSERT_EQ(both[i][1], right[i]) << i;
+    }
+    fft.Inverse(left.data());
+    fft.Inverse(right.data());
+    fft.Inverse(both.data());
+    for (int i = 0; i < 1024; ++i) {
+        ASSERT_EQ(both[i][0], left[i]) << i;
+        ASSERT_EQ(both[i][1], right[i]) << i;
+    }
 }
 
 }  // namespace

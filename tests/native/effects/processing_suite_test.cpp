@@ -37,8 +37,12 @@
 #include "chorus_presets.h"
 #include "compressor_dsp.h"
 #include "compressor_presets.h"
+#include "crusher_dsp.h"
+#include "crusher_presets.h"
 #include "flanger_dsp.h"
 #include "flanger_presets.h"
+#include "freqslide_dsp.h"
+#include "freqslide_presets.h"
 #include "glisten_dsp.h"
 #include "glisten_presets.h"
 #include "highcut_dsp.h"
@@ -61,6 +65,8 @@
 #include "rotator_presets.h"
 #include "rumblecut_dsp.h"
 #include "rumblecut_presets.h"
+#include "sidebands_dsp.h"
+#include "sidebands_presets.h"
 #include "squelch_dsp.h"
 #include "squelch_presets.h"
 #include "sumdiff_dsp.h"
@@ -70,12 +76,16 @@
 #include "smallspace_presets.h"
 #include "taps_dsp.h"
 #include "taps_presets.h"
+#include "transposer_dsp.h"
+#include "transposer_presets.h"
 #include "tremolo_dsp.h"
 #include "tremolo_presets.h"
 #include "valvewarm_dsp.h"
 #include "valvewarm_presets.h"
 #include "vibrato_dsp.h"
 #include "vibrato_presets.h"
+#include "vocoder_dsp.h"
+#include "vocoder_presets.h"
 #include "widener_dsp.h"
 #include "widener_presets.h"
 
@@ -132,7 +142,12 @@ using kEffects = testing::Types<
     Joined<"taps", taps::TapsDsp, &kTapsBlockLayout, &kTapsPresets>,
     Joined<"bigspace", bigspace::BigspaceDsp, &kNestedReverbLayout, &kBigspacePresets, Tail::kRingsLonger>,
     Joined<"smallspace", smallspace::SmallspaceDsp, &kNestedReverbLayout, &kSmallspacePresets, Tail::kRingsLonger>,
-    Joined<"ambiora", ambiora::AmbioraDsp, &kAmbioraLayout, &kAmbioraPresets, Tail::kRingsLonger>>;
+    Joined<"ambiora", ambiora::AmbioraDsp, &kAmbioraLayout, &kAmbioraPresets, Tail::kRingsLonger>,
+    Joined<"freqslide", freqslide::FreqslideDsp, &kFreqslideLayout, &kFreqslidePresets>,
+    Joined<"transposer", transposer::TransposerDsp, &kTransposerLayout, &kTransposerPresets>,
+    Joined<"sidebands", sidebands::SidebandsDsp, &kSidebandsLayout, &kSidebandsPresets>,
+    Joined<"vocoder", vocoder::VocoderDsp, &kVocoderLayout, &kVocoderPresets>,
+    Joined<"crusher", crusher::CrusherDsp, &kCrusherLayout, &kCrusherPresets>>;
 // clang-format on
 
 constexpr int kRate = 44100;

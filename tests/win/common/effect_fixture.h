@@ -48,12 +48,13 @@ template <class Traits>
 typename Traits::Block ReadBlock(IUnknown* params) {
     using corvane::FieldAt;
     typename Traits::Block block{};
-    HRESULT hr = S_OK;
-    const std::unique_ptr<corvane::ParamsPort> port(
-        corvane::QueryBoundParams<typename Traits::Params, Traits::kParamsIid, Traits::kRows>(
-            params, &hr));
-    EXPECT_EQ(S_OK, hr);
-    if (!port) return block;
+    ComPtr<typename Traits::Params> typed;
+    EXPECT_EQ(S_OK, params->QueryInterface(Traits::kParamsIid,
+                                           reinterpret_cast<void**>(typed.GetAddressOf())));
+    if (!typed) return block;
+    const auto port =
+        std::make_unique<corvane::BoundParams<typename Traits::Params, Traits::kRows.size()>>(
+            typed.Get(), Traits::kRows, corvane::PadAxisArgumentRowsOf<Traits>());
     constexpr const corvane::BlockLayout& layout = Traits::kLayout;
     for (int row = 0; row < layout.rows; ++row) {
         port->GetRow(row, &FieldAt<float>(&block, layout.value[row]),

@@ -22,6 +22,11 @@
 #include "effects/filters/isolator/isolator_traits.h"
 #include "effects/filters/notch/notch_traits.h"
 #include "effects/filters/rumblecut/rumblecut_traits.h"
+#include "effects/pitch_frequency/crusher/crusher_traits.h"
+#include "effects/pitch_frequency/freqslide/freqslide_traits.h"
+#include "effects/pitch_frequency/sidebands/sidebands_traits.h"
+#include "effects/pitch_frequency/transposer/transposer_traits.h"
+#include "effects/pitch_frequency/vocoder/vocoder_traits.h"
 #include "effects/harmonic/glisten/glisten_traits.h"
 #include "effects/harmonic/lowboost/lowboost_traits.h"
 #include "effects/harmonic/valvewarm/valvewarm_traits.h"
@@ -52,6 +57,11 @@
 #include "harmonic/glisten_slots.h"
 #include "harmonic/lowboost_slots.h"
 #include "harmonic/valvewarm_slots.h"
+#include "pitch_frequency/crusher_slots.h"
+#include "pitch_frequency/freqslide_slots.h"
+#include "pitch_frequency/sidebands_slots.h"
+#include "pitch_frequency/transposer_slots.h"
+#include "pitch_frequency/vocoder_slots.h"
 #include "stereo_field/balancer_slots.h"
 #include "stereo_field/broadener_slots.h"
 #include "stereo_field/pan_slots.h"
@@ -86,6 +96,11 @@ const PluginEntry kEveryPlugin[] = {
     Entry<SmallspaceTraits, kNestedReverbSlots>("smallspace"),
     Entry<TapsTraits, kTapsSlots>("taps"),
     Entry<AmbioraTraits, kAmbioraSlots>("Ambiora"),
+    Entry<FreqslideTraits, kFreqslideSlots>("freqslide"),
+    Entry<TransposerTraits, kTransposerSlots>("transposer"),
+    Entry<SidebandsTraits, kSidebandsSlots>("sidebands"),
+    Entry<VocoderTraits, kVocoderSlots>("Vocoder"),
+    Entry<CrusherTraits, kCrusherSlots>("crusher"),
 };
 const std::size_t kEveryPluginCount = std::size(kEveryPlugin);
 

@@ -50,7 +50,7 @@ class InterfaceSlotsTest : public EveryPluginTest {
     // Values for a setter's words that the scrambled block holds nowhere.
     std::vector<std::uint32_t> NewWords(const InterfaceSlot& slot) const {
         std::vector<std::uint32_t> words;
-        const std::vector<std::size_t> offsets = WordsOf(slot, entry().layout);
+        const std::vector<std::size_t> offsets = WordsOf(slot, entry().layout, entry().padAxisArgumentRows);
         for (std::size_t k = 0; k < offsets.size(); ++k) {
             words.push_back(IsFloatWord(entry().layout, offsets[k])
                                 ? FloatBits(-2222.25f - static_cast<float>(offsets[k]))
@@ -82,7 +82,7 @@ TEST_P(InterfaceSlotsTest, EachGetterReadsItsWordsAndWritesNothingElse) {
         if (!IsGetter(slot.kind)) continue;
         GetterBuffers buffers(PointerCount(slot, Rows()));
         ASSERT_EQ(S_OK, CallGetter(params.Get(), index, buffers.Pointers())) << Describe(index);
-        const std::vector<std::size_t> words = WordsOf(slot, entry().layout);
+        const std::vector<std::size_t> words = WordsOf(slot, entry().layout, entry().padAxisArgumentRows);
         if (words.empty()) {  // the changed flag or a published value: one word
             if (slot.kind == SlotKind::kGetChanged) {
                 EXPECT_EQ(9u, buffers.words[0][0]) << Describe(index);
@@ -111,7 +111,7 @@ TEST_P(InterfaceSlotsTest, EachSetterStoresItsWordsAsGivenAndTogetherTheyCoverTh
         const std::vector<std::uint32_t> values = NewWords(slot);
         ASSERT_EQ(S_OK, CallSetter(params.Get(), index, slot, values)) << Describe(index);
         Bytes expected = scrambled;
-        const std::vector<std::size_t> words = WordsOf(slot, entry().layout);
+        const std::vector<std::size_t> words = WordsOf(slot, entry().layout, entry().padAxisArgumentRows);
         for (std::size_t k = 0; k < words.size(); ++k) {
             std::memcpy(&expected[words[k]], &values[k], 4);
             covered[words[k] / 4] = true;

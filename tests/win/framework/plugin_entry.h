@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <span>
 #include <string>
 
 #include "effect_fixture.h"
@@ -31,6 +32,10 @@ struct PluginEntry {
     const char* (*presetName)(int index);
     const void* (*presetBlock)(int index);  // layout.size bytes
     const SlotTable* slots;
+    // The row of each GetPadAxes/SetPadAxes argument (empty: they follow the rows).
+    std::span<const int> padAxisArgumentRows;
+    // What the row's value setter stores for a value.
+    float (*storedValue)(int row, float value);
     // The effect's interface on `filter` behind the framework's port; the caller deletes it.
     corvane::ParamsPort* (*queryPort)(IUnknown* filter, HRESULT* result);
     // The platform-free processing as the filter holding `block` runs it at `rate`.
@@ -52,7 +57,9 @@ PluginEntry Entry(const char* name) {
             [](int index) { return Traits::kPresets[index].name; },
             [](int index) -> const void* { return &Traits::kPresets[index].block; },
             &Slots,
-            &corvane::QueryBoundParams<typename Traits::Params, Traits::kParamsIid, Traits::kRows>,
+            corvane::PadAxisArgumentRowsOf<Traits>(),
+            &corvane::StoredValueOf<Traits>,
+            &corvane::QueryTraitsParams<Traits>,
             &MakeNativeEffect<Traits>};
 }
 

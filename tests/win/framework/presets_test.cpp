@@ -68,8 +68,14 @@ TEST_P(PresetsTest, RefusesIndexesOutsideTheListAndBadBuffersChangingNothing) {
 TEST_P(PresetsTest, APresetSetsTheSameWordsWhateverCameBeforeAndTwiceEqualsOnce) {
     for (int i = 0; i < Count(); ++i) {
         const Bytes fromDefaults = BlockAfterApplying(i, NewFilter().Get());
-        const BYTE* stored = static_cast<const BYTE*>(entry().presetBlock(i));
-        EXPECT_EQ(Bytes(stored, stored + entry().layout.size), fromDefaults) << "preset " << i;
+        // The record's bytes, each row value as its setter stores it.
+        const BYTE* record = static_cast<const BYTE*>(entry().presetBlock(i));
+        Bytes stored(record, record + entry().layout.size);
+        for (int row = 0; row < entry().layout.rows; ++row) {
+            float& value = corvane::FieldAt<float>(stored.data(), entry().layout.value[row]);
+            value = entry().storedValue(row, value);
+        }
+        EXPECT_EQ(stored, fromDefaults) << "preset " << i;
 
         ASSERT_NO_FATAL_FAILURE(LoadClean(ScrambledBlock()));
         EXPECT_EQ(fromDefaults, BlockAfterApplying(i, filter.Get())) << "preset " << i;

@@ -59,12 +59,18 @@ bool IsGetter(SlotKind kind) {
     }
 }
 
-std::vector<std::size_t> WordsOf(const InterfaceSlot& slot, const corvane::BlockLayout& layout) {
+std::vector<std::size_t> WordsOf(const InterfaceSlot& slot, const corvane::BlockLayout& layout,
+                                 std::span<const int> axisArgumentRows) {
     const int row = slot.index;
     switch (slot.kind) {
         case SlotKind::kGetPadAxes:
-        case SlotKind::kSetPadAxes:
-            return std::vector<std::size_t>(layout.axis, layout.axis + layout.rows);
+        case SlotKind::kSetPadAxes: {
+            std::vector<std::size_t> words(layout.axis, layout.axis + layout.rows);
+            for (std::size_t k = 0; k < axisArgumentRows.size(); ++k) {
+                words[k] = layout.axis[axisArgumentRows[k]];
+            }
+            return words;
+        }
         case SlotKind::kGetRow:
             return {layout.value[row], layout.low[row], layout.high[row]};
         case SlotKind::kSetValue:

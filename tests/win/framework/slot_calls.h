@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "framework/param_block.h"
@@ -16,7 +17,9 @@ bool IsGetter(SlotKind kind);
 
 // The block words a slot reads or writes, in argument order; GetPadPosition's one pointer
 // covers two. Empty for the changed flag and the published values, which the block does not hold.
-std::vector<std::size_t> WordsOf(const InterfaceSlot& slot, const corvane::BlockLayout& layout);
+// `axisArgumentRows`: the row of each pad-axis argument (empty: they follow the rows).
+std::vector<std::size_t> WordsOf(const InterfaceSlot& slot, const corvane::BlockLayout& layout,
+                                 std::span<const int> axisArgumentRows);
 
 // Calls the getter at table position `index` with one pointer per argument (null ones too).
 HRESULT CallGetter(IUnknown* object, int index, const std::vector<void*>& pointers);

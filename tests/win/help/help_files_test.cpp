@@ -30,6 +30,11 @@
 #include "effects/harmonic/glisten/glisten_page.h"
 #include "effects/harmonic/lowboost/lowboost_page.h"
 #include "effects/harmonic/valvewarm/valvewarm_page.h"
+#include "effects/pitch_frequency/crusher/crusher_page.h"
+#include "effects/pitch_frequency/freqslide/freqslide_page.h"
+#include "effects/pitch_frequency/sidebands/sidebands_page.h"
+#include "effects/pitch_frequency/transposer/transposer_page.h"
+#include "effects/pitch_frequency/vocoder/vocoder_page.h"
 #include "effects/stereo_field/broadener/broadener_page.h"
 #include "help_file_reader.h"
 
@@ -54,6 +59,9 @@ const PluginHelp kPlugins[] = {
     {"taps", kTapsPage.help},           {"Ambiora", kAmbioraPage.help},
     {"glisten", kGlistenPage.help},     {"lowboost", kLowboostPage.help},
     {"valvewarm", kValvewarmPage.help},
+    {"crusher", kCrusherPage.help},     {"sidebands", kSidebandsPage.help},
+    {"Vocoder", kVocoderPage.help},     {"freqslide", kFreqslidePage.help},
+    {"transposer", kTransposerPage.help},
 };
 
 std::wstring PluginFile(const char* name) {

@@ -1,0 +1,5 @@
+#include "crusher_filter.h"
+
+#include "crusher_page.h"
+
+CORVANE_PLUGIN_MODULE(CrusherFilter, CrusherTraits, kCreateCrusherPage);
