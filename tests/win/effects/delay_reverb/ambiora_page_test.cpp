@@ -113,4 +113,23 @@ TEST_F(AmbioraPageTest, AmbioraEditsKeepTheirHardRangesInTheirFormats) {
     EXPECT_EQ(0.05f, low);
 }
 
+TEST_F(AmbioraPageTest, AmbioraPadVerticalAxisGrowsDownward) {
+    params_->SetPadAxes(0, 0, 0, corvane::kPadAxisY, 0, 0);
+    Open();
+    RECT pad;
+    GetWindowRect(Item(IDC_PAD), &pad);
+    const auto press = [&](int y) {
+        POINT point = {pad.left + (pad.right - pad.left) / 2, pad.top + y};
+        ScreenToClient(hosted_.dialog(), &point);
+        SendMessage(hosted_.dialog(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        SendMessage(hosted_.dialog(), WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+        float value = 0, low = 0, high = 0;
+        params_->GetReverbTime(&value, &low, &high);
+        return (value - low) / (high - low);
+    };
+    const int height = pad.bottom - pad.top;
+    EXPECT_LT(press(height / 8), 0.25f);
+    EXPECT_GT(press(height * 7 / 8), 0.75f);
+}
+
 }  // namespace
