@@ -1,6 +1,7 @@
 #include "dsp/half_band_oversampler.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace corvane::dsp {
 namespace {
@@ -24,14 +25,36 @@ constexpr std::array<float, kCount> Halved(const std::array<float, kCount>& taps
 constexpr std::array<float, 14> kHalfTaps55 = Halved(kTaps55);
 constexpr std::array<float, 6> kHalfTaps23 = Halved(kTaps23);
 
-// sum over k of taps[k] (h[k] + h[2K - 1 - k]), in four running sums so that the additions do
-// not wait on one another.
+// Four lanes of floats (the compiler's vector extension, SSE on x86-64).
+typedef float Lanes __attribute__((vector_size(16)));
+
+Lanes LoadLanes(const float* p) noexcept {
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+Lanes Reversed(Lanes v) noexcept {
+    typedef int Order __attribute__((vector_size(16)));
+    return __builtin_shuffle(v, Order{3, 2, 1, 0});
+}
+
+// sum over k of taps[k] (h[k] + h[2K - 1 - k]). The pairs k = 1 .. 4m run four at a time; the
+// newest sample's pair (k = 0), just written to the history, and what is left over run one by
+// one, so that no wide load reads a slot the push has just stored.
 template <std::size_t kCount>
 float SymmetricBranch(const std::array<float, kCount>& taps, const float* h) noexcept {
     constexpr std::size_t kLast = 2 * kCount - 1;
-    float sums[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    for (std::size_t k = 0; k < kCount; ++k) sums[k % 4] += taps[k] * (h[k] + h[kLast - k]);
-    return (sums[0] + sums[1]) + (sums[2] + sums[3]);
+    constexpr std::size_t kGroups = (kCount - 1) / 4;
+    Lanes sums = {0.0f, 0.0f, 0.0f, 0.0f};
+    for (std::size_t g = 0; g < kGroups; ++g) {
+        const std::size_t k = 1 + 4 * g;
+        const Lanes t = {taps[k], taps[k + 1], taps[k + 2], taps[k + 3]};
+        sums += t * (LoadLanes(h + k) + Reversed(LoadLanes(h + kLast - k - 3)));
+    }
+    float rest = taps[0] * (h[0] + h[kLast]);
+    for (std::size_t k = 1 + 4 * kGroups; k < kCount; ++k) rest += taps[k] * (h[k] + h[kLast - k]);
+    return ((sums[0] + sums[1]) + (sums[2] + sums[3])) + rest;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 //   Dsp                                  its platform-free processing, in the lifecycle below
 // and may provide:
 //   kInitialChanged                      the changed flag after construction (default 0)
+//   kInitialDirty                        whether a new filter is dirty (default false)
 //   kApplyOrder                          the rows in the order a block applies them
 //                                        (default: block order)
 //   LevelTable                           the output-level table (default LevelGainTable)
@@ -157,6 +158,7 @@ class EffectFilter : public CTransInPlaceFilter,
             if (!dsp_.HasMemory()) *result = E_OUTOFMEMORY;
         }
         dsp_.Prepare(format_.sampleRate.Load());
+        if (InitialDirtyOf<Traits>()) SetDirty(TRUE);
     }
 
     // The body of a read-only getter over what the processing publishes (meters, states): the
@@ -179,6 +181,11 @@ class EffectFilter : public CTransInPlaceFilter,
     }
     // Sets the effect-specific words of a block being applied, through the effect's setters.
     virtual void ApplyExtraWords(const Block& /*block*/) {}
+    // Every media type set, under the lock, after the format is recorded: the processing is
+    // prepared for a new rate. Effects that set themselves up on every media type override it.
+    virtual void OnFormatRecorded(bool rateChanged) {
+        if (rateChanged) dsp_.Prepare(format_.sampleRate.Load());
+    }
 
     // Where a block being applied comes from.
     enum class BlockSource { kPreset, kSavedStream };
@@ -212,9 +219,9 @@ class EffectFilter : public CTransInPlaceFilter,
     HRESULT SetMediaType(PIN_DIRECTION direction, const CMediaType* type) override {
         const int previousRate = format_.sampleRate.Load();
         format_.Record(*type);
-        if (format_.sampleRate.Load() != previousRate) {
+        {
             CAutoLock lock(&this->ParamLock());
-            dsp_.Prepare(format_.sampleRate.Load());
+            OnFormatRecorded(format_.sampleRate.Load() != previousRate);
         }
         CTransInPlaceFilter::SetMediaType(direction, type);
         if (direction == PINDIR_OUTPUT) RequestReconnectIfTypesDiffer(*type);

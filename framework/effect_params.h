@@ -25,6 +25,17 @@ constexpr int InitialChangedOf() {
     }
 }
 
+// Whether a new filter is already dirty for persistence (effects whose set-up runs through
+// their setters say so).
+template <class Traits>
+constexpr bool InitialDirtyOf() {
+    if constexpr (requires { Traits::kInitialDirty; }) {
+        return Traits::kInitialDirty;
+    } else {
+        return false;
+    }
+}
+
 template <class Traits>
 class EffectParams : public PadAxesMethods<typename Traits::Params> {
   public:

@@ -34,8 +34,8 @@ struct BlockLayout {
     std::size_t value[kMaxRows] = {};
     std::size_t high[kMaxRows] = {};
     std::size_t axis[kMaxRows] = {};
-    // The first of the effect's own 32-bit words (choices, flags), which follow one another.
-    std::size_t words = 0;
+    // The first of the effect's own 32-bit words (its flags or choices), where it has any.
+    std::size_t firstWord = 0;
     std::size_t levelL = 0;
     std::size_t levelR = 0;
     std::size_t padX = 0;
@@ -53,7 +53,7 @@ constexpr BlockLayout TripleBlockLayout(int rows, int extraWords = 0) {
         layout.high[row] = 12 * row + 8;
         layout.axis[row] = 12 * rows + 4 * row;
     }
-    layout.words = 16 * rows;
+    layout.firstWord = 16 * rows;
     layout.levelL = 16 * rows + 4 * extraWords;
     layout.levelR = layout.levelL + 4;
     layout.padX = layout.levelL + 8;
@@ -137,7 +137,7 @@ constexpr BlockLayout ArrayBlockLayout(int rows, int choices) {
         layout.low[row] = 4 * (rows + choices + row);
         layout.high[row] = 4 * (2 * rows + choices + row);
     }
-    layout.words = 4 * rows;
+    layout.firstWord = 4 * rows;
     layout.levelL = 4 * (3 * rows + choices);
     layout.levelR = layout.levelL + 4;
     for (int row = 0; row < rows; ++row) layout.axis[row] = layout.levelL + 8 + 4 * row;

@@ -210,7 +210,9 @@ def parse_source(text: str, origin: str = "<source>") -> HelpSource:
             lines.append(line)
     close_paragraph()
     written = {t.context_id for t in source.topics}
-    source.topics += [t for t in _template_topics(source.rows) if t.context_id not in written]
+    # Only a source that describes its rows is a template page's, with its control topics.
+    if source.rows:
+        source.topics += [t for t in _template_topics(source.rows) if t.context_id not in written]
     if not source.topics:
         raise SourceError(f"{origin}: no topics")
     if not any(t.context_id == source.contents for t in source.topics):

@@ -23,7 +23,7 @@ struct AmbioraBlock {
 
 inline constexpr corvane::BlockLayout kAmbioraLayout = corvane::ArrayBlockLayout(6, 2);
 static_assert(sizeof(AmbioraBlock) == 120 && kAmbioraLayout.size == 120);
-static_assert(offsetof(AmbioraBlock, roomSize) == kAmbioraLayout.words);
+static_assert(offsetof(AmbioraBlock, roomSize) == kAmbioraLayout.firstWord);
 static_assert(offsetof(AmbioraBlock, low) == kAmbioraLayout.low[0]);
 static_assert(offsetof(AmbioraBlock, high) == kAmbioraLayout.high[0]);
 static_assert(offsetof(AmbioraBlock, outputLevelL) == kAmbioraLayout.levelL);

@@ -2,8 +2,8 @@
 // working coefficients toward them (the exciter and the bass maximizer share both).
 #pragma once
 
-#include "common/harmonic_glide.h"
-#include "common/harmonic_values.h"
+#include "effects/harmonic/common/harmonic_glide.h"
+#include "effects/harmonic/common/harmonic_values.h"
 #include "dsp/allpass_crossover.h"
 #include "dsp/shared_word.h"
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "framework/param_block.h"
+#include "framework/param_rows.h"
 
 namespace corvane::harmonic {
 
@@ -45,6 +46,17 @@ constexpr ArrayBlock<kRows, kChoices> MakeArrayBlock(
     block.padX = padX;
     block.padY = padY;
     return block;
+}
+
+// The constructor's block: every row's default triple from the row table, the choices given,
+// levels 0 dB, no pad axis and the marker at the pad's centre.
+template <int kRows, int kChoices>
+constexpr ArrayBlock<kRows, kChoices> DefaultArrayBlock(
+    const ParamRowTable<kRows>& rows, const std::array<std::int32_t, kChoices>& choices) {
+    std::array<ParamTriple, kRows> triples{};
+    for (int row = 0; row < kRows; ++row) triples[row] = rows[row].defaults;
+    return MakeArrayBlock<kRows, kChoices>(triples, choices, 0.0f, 0.0f, kFactoryPadX,
+                                           kFactoryPadY);
 }
 
 // The layout and the struct agree, field by field.

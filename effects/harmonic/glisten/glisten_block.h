@@ -3,7 +3,8 @@
 // QualityLevel (1 "Good", 2 "Better", 3 "Best"); 88 bytes.
 #pragma once
 
-#include "common/harmonic_block.h"
+#include "effects/harmonic/common/harmonic_block.h"
+#include "glisten_rows.h"
 
 using GlistenBlock = corvane::harmonic::ArrayBlock<4, 2>;
 static_assert(sizeof(GlistenBlock) == 88 && corvane::harmonic::MatchesItsLayout<GlistenBlock>());

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/channel_kernel.h"
-#include "common/harmonic_values.h"
+#include "effects/harmonic/common/channel_kernel.h"
+#include "effects/harmonic/common/harmonic_values.h"
+#include "dsp/construction_rate.h"
 #include "dsp/design_range.h"
+#include "dsp/finite.h"
 #include "dsp/gain_follower.h"
 #include "dsp/shaper_lookup.h"
 
@@ -66,18 +68,19 @@ class GlistenKernel : public harmonic::ChannelKernel<GlistenKernel> {
         dsp::CrossoverStep(s_.crossover, channel.crossover, -0.5f * x, low, high);
         float h = channel.normaliser.Step(high, law_);
         low = channel.normaliser.lowDelay.PushPop(low);
+        // The follower in a local, so that it stays in a register across the raised rate.
+        float follower = channel.follower;
         h = dsp::Oversampled(channel.bank, frame.factor, s_.drive * h, [&](float v) {
-            return v * dsp::FollowSymmetric(channel.follower, frame.shaper.Gain(v), frame.follower);
+            return v * dsp::FollowSymmetric(follower, frame.shaper.Gain(v), frame.follower);
         });
+        channel.follower = follower;
         if (frame.curveA) h = dsp::DcBlockerStep(dc_, channel.dc, h);
         if (frame.factor == 2) {
             low = channel.bank.delay2x.PushPop(low);
         } else if (frame.factor == 4) {
             low = channel.bank.delay4x.PushPop(low);
         }
-        const float y = channel.normaliser.Unnormalise(h) * s_.mixGain + low;
-        channel.nonFinite |= !std::isfinite(y);
-        return y;
+        return channel.normaliser.Unnormalise(h) * s_.mixGain + low;
     }
 
   private:
@@ -163,11 +166,15 @@ void GlistenChannel::Reset() noexcept {
     bank.Reset();
     follower = 1.0f;
     dc = {};
-    nonFinite = false;
+}
+
+bool GlistenChannel::StateFinite() const noexcept {
+    return dsp::AllFinite({crossover.s, crossover.s1, crossover.s2, follower, dc.x1, dc.y1}) &&
+           normaliser.EnvelopesFinite();
 }
 
 GlistenDsp::GlistenDsp() noexcept {
-    Prepare(44100);
+    Prepare(dsp::kConstructionRate);
     Reset();
 }
 
@@ -192,9 +199,10 @@ void GlistenDsp::Process(void* data, long length, dsp::PcmLayout layout, double 
                          double gainR) noexcept {
     GlistenKernel kernel(state_, controls_, table_, dcDesign_, releaseCoef_);
     dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel, harmonic::kFrameLoopSettings);
-    // A non-finite sample must not stay in the histories and ring on into the next buffer.
+    // A non-finite value must not stay in a recursive state; the FIR histories flush by
+    // themselves, or with the channel's reset.
     for (GlistenChannel& channel : state_.channels) {
-        if (channel.nonFinite || !channel.normaliser.EnvelopesFinite()) channel.Reset();
+        if (!channel.StateFinite()) channel.Reset();
     }
 }
 

@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "block_normaliser.h"
-#include "common/crossover_targets.h"
-#include "common/harmonic_glide.h"
+#include "effects/harmonic/common/crossover_targets.h"
+#include "effects/harmonic/common/harmonic_glide.h"
 #include "dsp/allpass_crossover.h"
 #include "dsp/dc_blocker.h"
 #include "dsp/half_band_oversampler.h"
@@ -73,10 +73,10 @@ struct GlistenChannel {
     dsp::HalfBandOversampler bank;
     float follower = 1.0f;
     dsp::DcBlockerState<float> dc;
-    // A non-finite result came out during this buffer: the histories are cleared after it.
-    bool nonFinite = false;
 
     void Reset() noexcept;
+    // Every recursive state is finite (a non-finite one is cleared after its buffer).
+    bool StateFinite() const noexcept;
 };
 
 // Owned by the streaming thread (and Reset and Prepare while not streaming).
@@ -90,6 +90,8 @@ struct GlistenState {
 
 class GlistenDsp {
   public:
+    // The denormal offset (1e-12) of the input passes the low band as DC.
+    static constexpr float kSilenceFloor = 1e-10f;
     // The value setters of the rows, in row order, and of the choice words, in block order.
     static constexpr std::array kRowSetters = {
         &GlistenControls::SetHarmonics, &GlistenControls::SetDynamics,

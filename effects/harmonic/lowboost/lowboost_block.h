@@ -3,7 +3,8 @@
 // 116 bytes.
 #pragma once
 
-#include "common/harmonic_block.h"
+#include "effects/harmonic/common/harmonic_block.h"
+#include "lowboost_rows.h"
 
 using LowboostBlock = corvane::harmonic::ArrayBlock<6, 1>;
 static_assert(sizeof(LowboostBlock) == 116 && corvane::harmonic::MatchesItsLayout<LowboostBlock>());

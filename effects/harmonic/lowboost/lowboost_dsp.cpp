@@ -2,8 +2,10 @@
 
 #include <cmath>
 
-#include "common/harmonic_values.h"
+#include "effects/harmonic/common/harmonic_values.h"
+#include "dsp/construction_rate.h"
 #include "dsp/design_range.h"
+#include "dsp/finite.h"
 #include "dsp/shaper_lookup.h"
 
 namespace corvane::lowboost {
@@ -69,8 +71,6 @@ class LowboostKernel {
         right = Finish(r, lowR, highR);
     }
 
-    bool nonFinite() const noexcept { return nonFinite_; }
-
   private:
     dsp::ShaperLookup BeginFrame() noexcept {
         if (s_.smoother.Step()) {
@@ -101,7 +101,6 @@ class LowboostKernel {
         h.x1 = sum;
         h.y2 = h.y1;
         h.y1 = out;
-        nonFinite_ |= !std::isfinite(out);
         return static_cast<float>(out);
     }
 
@@ -109,7 +108,6 @@ class LowboostKernel {
     const LowboostControls& controls_;
     const dsp::ShaperTransferTable& table_;
     const LimiterLaw law_;
-    bool nonFinite_ = false;
 };
 
 }  // namespace
@@ -168,7 +166,7 @@ void LowboostControls::SetMix(float percent) noexcept {
 }
 
 LowboostDsp::LowboostDsp() noexcept {
-    Prepare(44100);
+    Prepare(dsp::kConstructionRate);
     Reset();
 }
 
@@ -200,12 +198,16 @@ void LowboostDsp::Process(void* data, long length, dsp::PcmLayout layout, double
     const LimiterLaw law{h, 1.0f / h, releaseCoef_, 1.0 - releaseCoef_};
     LowboostKernel kernel(state_, controls_, table_, law);
     dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel, harmonic::kFrameLoopSettings);
-    // A non-finite sample must not stay in the histories and ring on into the next buffer.
+    // A non-finite value must not stay in a recursive state.
     const auto& limiter = state_.limiter;
-    if (kernel.nonFinite() || !std::isfinite(limiter.envelope(dsp::BlockBuffer::kA)) ||
-        !std::isfinite(limiter.envelope(dsp::BlockBuffer::kB))) {
-        Reset();
+    bool finite = std::isfinite(limiter.envelope(dsp::BlockBuffer::kA)) &&
+                  std::isfinite(limiter.envelope(dsp::BlockBuffer::kB));
+    for (const LowboostChannel& c : state_.channels) {
+        finite = finite && dsp::AllFinite({c.crossover.s, c.crossover.s1, c.crossover.s2}) &&
+                 std::isfinite(c.lowCut.y1) && std::isfinite(c.lowCut.y2) &&
+                 std::isfinite(c.lowCut.x1) && std::isfinite(c.lowCut.x2);
     }
+    if (!finite) Reset();
 }
 
 }  // namespace corvane::lowboost

@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdint>
 
-#include "common/crossover_targets.h"
-#include "common/harmonic_glide.h"
+#include "effects/harmonic/common/crossover_targets.h"
+#include "effects/harmonic/common/harmonic_glide.h"
 #include "dsp/allpass_crossover.h"
 #include "dsp/biquad_designer.h"
 #include "dsp/block_dynamics512.h"
@@ -107,6 +107,10 @@ struct LowboostState {
 
 class LowboostDsp {
   public:
+    // The low cut rings for seconds at its constructor's 5 Hz and Q 2; the denormal offset
+    // (1e-12) of the input is all that remains after it.
+    static constexpr float kSilenceFloor = 1e-10f;
+    static constexpr int kRingDownSeconds = 3;
     // The value setters of the rows, in row order, and of the choice word.
     static constexpr std::array kRowSetters = {
         &LowboostControls::SetCompression, &LowboostControls::SetHarmonics,

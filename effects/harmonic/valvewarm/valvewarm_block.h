@@ -3,7 +3,8 @@
 // QualityLevel (1 "Good", 2 "Better", 3 "Best"); 56 bytes.
 #pragma once
 
-#include "common/harmonic_block.h"
+#include "effects/harmonic/common/harmonic_block.h"
+#include "valvewarm_rows.h"
 
 using ValvewarmBlock = corvane::harmonic::ArrayBlock<2, 2>;
 static_assert(sizeof(ValvewarmBlock) == 56 &&
@@ -13,5 +14,5 @@ enum ValvewarmRow { kValvewarmWarmth, kValvewarmGain };
 enum ValvewarmChoice { kValvewarmSaturationType, kValvewarmQualityLevel };
 
 // The constructor's block, not the "(Default)" preset's.
-inline constexpr ValvewarmBlock kValvewarmDefaults = corvane::harmonic::MakeArrayBlock<2, 2>(
-    {{{0.0f, 75.0f, 100.0f}, {0.0f, 6.0f, 12.0f}}}, {3, 1}, 0.0f, 0.0f, 200, 120);
+inline constexpr ValvewarmBlock kValvewarmDefaults =
+    corvane::harmonic::DefaultArrayBlock<2, 2>(kValvewarmRowTable, {3, 1});

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "common/channel_kernel.h"
-#include "common/harmonic_values.h"
+#include "effects/harmonic/common/channel_kernel.h"
+#include "effects/harmonic/common/harmonic_values.h"
 #include "dsp/cubic_soft_clip.h"
+#include "dsp/construction_rate.h"
 #include "dsp/design_range.h"
 #include "dsp/gain_follower.h"
 #include "dsp/shaper_lookup.h"
@@ -64,16 +65,17 @@ class ValvewarmKernel : public harmonic::ChannelKernel<ValvewarmKernel> {
     float Channel(const Frame& frame, int index, float x) noexcept {
         ValvewarmChannel& channel = s_.channels[index];
         const bool clip = SoftClips(frame.type);
+        // The follower in a local, so that it stays in a register across the raised rate.
+        float follower = channel.follower;
         float y = dsp::Oversampled(channel.bank, frame.factor, x * s_.drive, [&](float v) {
-            const float g = frame.shaper.Gain(v);
             const float shaped =
-                v * dsp::FollowRiseFall(channel.follower, g, frame.rise, frame.fall);
+                v * dsp::FollowRiseFall(follower, frame.shaper.Gain(v), frame.rise, frame.fall);
             return clip ? dsp::CubicSoftClip(shaped) : shaped;
         });
+        channel.follower = follower;
         if (IsTube(frame.type)) {
             y = static_cast<float>(dsp::DcBlockerStep(dc_, channel.dc, static_cast<double>(y)));
         }
-        channel.nonFinite |= !std::isfinite(y);
         return y;
     }
 
@@ -90,7 +92,10 @@ void ValvewarmChannel::Reset() noexcept {
     bank.Reset();
     dc = {};
     follower = 1.0f;
-    nonFinite = false;
+}
+
+bool ValvewarmChannel::StateFinite() const noexcept {
+    return std::isfinite(follower) && std::isfinite(dc.x1) && std::isfinite(dc.y1);
 }
 
 ValvewarmControls::ValvewarmControls() noexcept { SetSampleRate(44100.0f); }
@@ -132,7 +137,7 @@ void ValvewarmControls::SetQualityLevel(std::int32_t quality) noexcept {
 }
 
 ValvewarmDsp::ValvewarmDsp() noexcept {
-    Prepare(44100);
+    Prepare(dsp::kConstructionRate);
     Reset();
 }
 
@@ -156,9 +161,10 @@ void ValvewarmDsp::Process(void* data, long length, dsp::PcmLayout layout, doubl
                            double gainR) noexcept {
     ValvewarmKernel kernel(state_, controls_, table_, dcDesign_);
     dsp::PcmFrameLoop(data, length, layout, gainL, gainR, kernel, harmonic::kFrameLoopSettings);
-    // A non-finite sample must not stay in the histories and ring on into the next buffer.
+    // A non-finite value must not stay in a recursive state; the FIR histories flush by
+    // themselves, or with the channel's reset.
     for (ValvewarmChannel& channel : state_.channels) {
-        if (channel.nonFinite) channel.Reset();
+        if (!channel.StateFinite()) channel.Reset();
     }
 }
 

@@ -61,10 +61,10 @@ struct ValvewarmChannel {
     dsp::HalfBandOversampler bank;
     float follower = 1.0f;
     dsp::DcBlockerState<double> dc;
-    // A non-finite result came out during this buffer: the histories are cleared after it.
-    bool nonFinite = false;
 
     void Reset() noexcept;
+    // Every recursive state is finite (a non-finite one is cleared after its buffer).
+    bool StateFinite() const noexcept;
 };
 
 // Owned by the streaming thread (and Reset before streaming starts).
@@ -78,6 +78,8 @@ struct ValvewarmState {
 
 class ValvewarmDsp {
   public:
+    // The denormal offset (1e-12) of the input passes the tape types' curve as DC.
+    static constexpr float kSilenceFloor = 1e-10f;
     // The value setters of the rows, in row order, and of the choice words, in block order.
     static constexpr std::array kRowSetters = {&ValvewarmControls::SetWarmth,
                                                &ValvewarmControls::SetGain};

@@ -50,7 +50,7 @@ class BroadenerControls {
     dsp::SharedButterworthDesign highPassTarget_;
 };
 
-// Owned by the streaming thread (and ResetState before streaming starts).
+// Owned by the streaming thread (and Reset before streaming starts).
 struct BroadenerState {
     // Filters the side signal.
     dsp::ButterworthHighPass highPass;

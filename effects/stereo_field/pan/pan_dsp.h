@@ -28,7 +28,7 @@ struct PanControls {
     void SetVolume(float db) noexcept;
 };
 
-// Owned by the streaming thread (and ResetState before streaming starts).
+// Owned by the streaming thread (and Reset before streaming starts).
 struct PanState {
     float pan = 0.5f;
     float volume = 1.0f;

@@ -58,7 +58,7 @@ class SumDiffControls {
     float sideVolume_ = 0.0f;
 };
 
-// Owned by the streaming thread (and ResetState before streaming starts).
+// Owned by the streaming thread (and Reset before streaming starts).
 struct SumDiffState {
     MatrixWeights smoothed{};
     dsp::ControlSmoother<dsp::SmootherForm::kA> smoother{0, 40, 0.01f, 0.99f};

@@ -79,7 +79,7 @@ class WidenerControls {
     SharedInt ringLength_;
 };
 
-// Owned by the streaming thread (and ResetState before streaming starts); the ring is apart.
+// Owned by the streaming thread (and Reset before streaming starts); the ring is apart.
 struct WidenerState {
     // Filters the delayed tap.
     dsp::ButterworthHighPass highPass;

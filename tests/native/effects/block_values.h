@@ -1,6 +1,7 @@
 // A parameter block applied to an effect's processing as a preset or a saved stream reaches it
 // through the filter's setters: each row's value through the row's setter (Dsp::kRowSetters),
-// then the effect's own words, where the layout puts them (Dsp::kWordSetters, where it has any).
+// then the effect's own words from where the layout puts them (Dsp::kWordSetters, where it has
+// any).
 #pragma once
 
 #include <cstddef>
@@ -19,8 +20,8 @@ void ApplyBlockValues(Dsp& dsp, const BlockLayout& layout, const void* block) {
     }
     if constexpr (requires { Dsp::kWordSetters; }) {
         for (std::size_t i = 0; i < Dsp::kWordSetters.size(); ++i) {
-            (dsp.controls().*
-             Dsp::kWordSetters[i])(FieldAt<std::int32_t>(block, layout.words + 4 * i));
+            (dsp.controls().*Dsp::kWordSetters[i])(
+                FieldAt<std::int32_t>(block, layout.firstWord + 4 * i));
         }
     }
 }

@@ -43,18 +43,23 @@
 #include "chorus_presets.h"
 #include "crusher_dsp.h"
 #include "crusher_presets.h"
+#include "effects/harmonic/common/continuous_levels.h"
 #include "dsp/construction_rate.h"
 #include "dsp/level_gain_table.h"
 #include "flanger_dsp.h"
 #include "flanger_presets.h"
 #include "freqslide_dsp.h"
 #include "freqslide_presets.h"
+#include "glisten_dsp.h"
+#include "glisten_presets.h"
 #include "highcut_dsp.h"
 #include "highcut_presets.h"
 #include "isolator_dsp.h"
 #include "isolator_presets.h"
 #include "limiter_dsp.h"
 #include "limiter_presets.h"
+#include "lowboost_dsp.h"
+#include "lowboost_presets.h"
 #include "notch_dsp.h"
 #include "notch_presets.h"
 #include "pan_dsp.h"
@@ -77,6 +82,8 @@
 #include "tremolo_presets.h"
 #include "vibrato_dsp.h"
 #include "vibrato_presets.h"
+#include "valvewarm_dsp.h"
+#include "valvewarm_presets.h"
 #include "vocoder_dsp.h"
 #include "vocoder_presets.h"
 #include "widener_dsp.h"
@@ -229,6 +236,9 @@ const EffectDigest kDigests[] = {
     {"phaser", [] { return DigestOf<phaser::PhaserDsp, dsp::FineLevelGainTable>(kPhaserLayout, kPhaserPresets); }, 0x9a6bd9713d3e6bf1ull},
     {"tremolo", [] { return DigestOf<tremolo::TremoloDsp>(kTremoloLayout, kTremoloPresets); }, 0x7c2690876e48a48dull},
     {"rotator", [] { return DigestOf<rotator::RotatorDsp>(kRotatorLayout, kRotatorPresets); }, 0x915990f4f24f05ceull},
+    {"glisten", [] { return DigestOf<glisten::GlistenDsp, harmonic::ContinuousLevels>(GlistenBlock::kLayout, kGlistenPresets); }, 0x21d42c163913b5a2ull},
+    {"lowboost", [] { return DigestOf<lowboost::LowboostDsp, harmonic::ContinuousLevels>(LowboostBlock::kLayout, kLowboostPresets); }, 0xb31a612b1eea7a38ull},
+    {"valvewarm", [] { return DigestOf<valvewarm::ValvewarmDsp, harmonic::ContinuousLevels>(ValvewarmBlock::kLayout, kValvewarmPresets); }, 0x79bd48d2523dd777ull},
 };
 // clang-format on
 

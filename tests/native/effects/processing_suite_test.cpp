@@ -35,14 +35,20 @@
 #include "echo_presets.h"
 #include "chorus_dsp.h"
 #include "chorus_presets.h"
+#include "compressor_dsp.h"
+#include "compressor_presets.h"
 #include "flanger_dsp.h"
 #include "flanger_presets.h"
+#include "glisten_dsp.h"
+#include "glisten_presets.h"
 #include "highcut_dsp.h"
 #include "highcut_presets.h"
 #include "isolator_dsp.h"
 #include "isolator_presets.h"
 #include "limiter_dsp.h"
 #include "limiter_presets.h"
+#include "lowboost_dsp.h"
+#include "lowboost_presets.h"
 #include "monotap_dsp.h"
 #include "monotap_presets.h"
 #include "notch_dsp.h"
@@ -66,6 +72,8 @@
 #include "taps_presets.h"
 #include "tremolo_dsp.h"
 #include "tremolo_presets.h"
+#include "valvewarm_dsp.h"
+#include "valvewarm_presets.h"
 #include "vibrato_dsp.h"
 #include "vibrato_presets.h"
 #include "widener_dsp.h"
@@ -83,11 +91,11 @@ struct Name {
 
 // How an effect's output ends after a burst: silent within three seconds, or (feedback delays and
 // reverbs at their constructor values) still ringing down then.
-enum class Tail { kSilentWithinThreeSeconds, kRingsLonger };
+enum class Tail { kDiesAway, kRingsLonger };
 
 // One effect as the suite drives it.
 template <Name kName, class DspType, const BlockLayout* kLayout, const auto* kPresets,
-          Tail kTailKind = Tail::kSilentWithinThreeSeconds>
+          Tail kTailKind = Tail::kDiesAway>
 struct Joined {
     using Dsp = DspType;
     static constexpr Tail kTail = kTailKind;
@@ -116,6 +124,9 @@ using kEffects = testing::Types<
     Joined<"phaser", phaser::PhaserDsp, &kPhaserLayout, &kPhaserPresets>,
     Joined<"tremolo", tremolo::TremoloDsp, &kTremoloLayout, &kTremoloPresets>,
     Joined<"rotator", rotator::RotatorDsp, &kRotatorLayout, &kRotatorPresets>,
+    Joined<"glisten", glisten::GlistenDsp, &GlistenBlock::kLayout, &kGlistenPresets>,
+    Joined<"lowboost", lowboost::LowboostDsp, &LowboostBlock::kLayout, &kLowboostPresets>,
+    Joined<"valvewarm", valvewarm::ValvewarmDsp, &ValvewarmBlock::kLayout, &kValvewarmPresets>,
     Joined<"echo", echo::EchoDsp, &kEchoLayout, &kEchoPresets, Tail::kRingsLonger>,
     Joined<"monotap", monotap::MonotapDsp, &kMonotapLayout, &kMonotapPresets>,
     Joined<"taps", taps::TapsDsp, &kTapsBlockLayout, &kTapsPresets>,
@@ -331,14 +342,37 @@ TYPED_TEST(ProcessingSuite, EveryRateFromEightTo384KilohertzStaysFiniteAndBounde
     }
 }
 
-// After a loud burst the output dies away to silence: 16-bit exactly 0, float below 1e-20 (the
-// offset against denormals is all that may remain) and never a subnormal, within three seconds
-// (the chorus's feedback through its two taps rings for about two); an effect that rings longer
-// at its constructor values only has to be well down by then.
+// What an effect's silence may keep: the offset against denormals that passes its DC path
+// (Dsp::kSilenceFloor, 1e-20 unless it says otherwise), after the ring-down of its slowest
+// filter (Dsp::kRingDownSeconds more of silence, 0 unless it says otherwise).
+template <class Dsp>
+constexpr float SilenceFloor() {
+    if constexpr (requires { Dsp::kSilenceFloor; }) {
+        return Dsp::kSilenceFloor;
+    } else {
+        return 1e-20f;
+    }
+}
+
+template <class Dsp>
+constexpr int RingDownSeconds() {
+    if constexpr (requires { Dsp::kRingDownSeconds; }) {
+        return Dsp::kRingDownSeconds;
+    } else {
+        return 0;
+    }
+}
+
+// After a loud burst the output dies away to silence: 16-bit exactly 0, float below the
+// effect's silence floor and never a subnormal; an effect that rings longer at its constructor
+// values (Tail::kRingsLonger) only has to be well down by then.
 TYPED_TEST(ProcessingSuite, SilenceAfterALoudBurstDiesAwayWithoutSubnormals) {
+    using Dsp = typename TypeParam::Dsp;
+    // Four seconds: the chorus's feedback through its two taps rings for about two.
+    const int seconds = 4 + RingDownSeconds<Dsp>();
     for (const int rate : {kRate, 96000}) {
         for (const int channels : {1, 2}) {
-            std::vector<float> burstThenSilence(4 * rate * channels, 0.0f);
+            std::vector<float> burstThenSilence(seconds * rate * channels, 0.0f);
             const std::vector<float> burst = Music(rate / 10, channels, rate, 1.0f, 8);
             std::copy(burst.begin(), burst.end(), burstThenSilence.begin());
 
@@ -356,7 +390,7 @@ TYPED_TEST(ProcessingSuite, SilenceAfterALoudBurstDiesAwayWithoutSubnormals) {
                 continue;
             }
             for (size_t i = 0; i < lastQuarter.size(); ++i) {
-                ASSERT_LT(std::fabs(lastQuarter[i]), 1e-20f) << rate << " Hz, " << i;
+                ASSERT_LT(std::fabs(lastQuarter[i]), SilenceFloor<Dsp>()) << rate << " Hz, " << i;
             }
 
             auto pcm = Started<TypeParam>(rate);

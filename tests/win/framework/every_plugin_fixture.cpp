@@ -42,6 +42,9 @@ void EveryPluginTest::SetUp() {
     ASSERT_EQ(S_OK, filter.As(&presets));
     port = PortOn(filter.Get());
     ASSERT_TRUE(port);
+    // The cases start from a clean filter; one that is dirty when new says so in its traits.
+    EXPECT_EQ(entry().initialDirty, IsDirty());
+    if (IsDirty()) MakeClean();
 }
 
 void EveryPluginTest::TearDown() {

@@ -22,6 +22,9 @@
 #include "effects/filters/isolator/isolator_traits.h"
 #include "effects/filters/notch/notch_traits.h"
 #include "effects/filters/rumblecut/rumblecut_traits.h"
+#include "effects/harmonic/glisten/glisten_traits.h"
+#include "effects/harmonic/lowboost/lowboost_traits.h"
+#include "effects/harmonic/valvewarm/valvewarm_traits.h"
 #include "effects/stereo_field/sumdiff/sumdiff_traits.h"
 #include "effects/stereo_field/widener/widener_traits.h"
 #include "effects/modulation/chorus/chorus_traits.h"
@@ -46,6 +49,9 @@
 #include "modulation/rotator_slots.h"
 #include "modulation/tremolo_slots.h"
 #include "modulation/vibrato_slots.h"
+#include "harmonic/glisten_slots.h"
+#include "harmonic/lowboost_slots.h"
+#include "harmonic/valvewarm_slots.h"
 #include "stereo_field/balancer_slots.h"
 #include "stereo_field/broadener_slots.h"
 #include "stereo_field/pan_slots.h"
@@ -71,6 +77,9 @@ const PluginEntry kEveryPlugin[] = {
     Entry<PhaserTraits, kPhaserSlots>("Phaser"),
     Entry<TremoloTraits, kTremoloSlots>("Tremolo"),
     Entry<RotatorTraits, kRotatorSlots>("rotator"),
+    Entry<GlistenTraits, kGlistenSlots>("glisten"),
+    Entry<LowboostTraits, kLowboostSlots>("lowboost"),
+    Entry<ValvewarmTraits, kValvewarmSlots>("valvewarm"),
     Entry<EchoTraits, kEchoSlots>("Echo"),
     Entry<MonotapTraits, kMonotapSlots>("monotap"),
     Entry<BigspaceTraits, kNestedReverbSlots>("bigspace"),

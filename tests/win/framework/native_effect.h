@@ -42,7 +42,7 @@ class NativeEffectOf final : public NativeEffect {
         if constexpr (requires { Dsp::kWordSetters; }) {
             for (std::size_t i = 0; i < Dsp::kWordSetters.size(); ++i) {
                 (dsp_->controls().*
-                 Dsp::kWordSetters[i])(FieldAt<std::int32_t>(block, layout.words + 4 * i));
+                 Dsp::kWordSetters[i])(FieldAt<std::int32_t>(block, layout.firstWord + 4 * i));
             }
         }
         const typename decltype(corvane::LevelTableOf<Traits>())::type levels;

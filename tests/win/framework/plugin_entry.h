@@ -26,6 +26,7 @@ struct PluginEntry {
     corvane::BlockLayout layout;
     const void* defaults;  // layout.size bytes
     int initialChanged;
+    bool initialDirty;
     int presetCount;
     const char* (*presetName)(int index);
     const void* (*presetBlock)(int index);  // layout.size bytes
@@ -46,6 +47,7 @@ PluginEntry Entry(const char* name) {
             Traits::kLayout,
             &Traits::kDefaults,
             corvane::InitialChangedOf<Traits>(),
+            corvane::InitialDirtyOf<Traits>(),
             static_cast<int>(Traits::kPresets.size()),
             [](int index) { return Traits::kPresets[index].name; },
             [](int index) -> const void* { return &Traits::kPresets[index].block; },

@@ -27,6 +27,9 @@
 #include "effects/modulation/rotator/rotator_page.h"
 #include "effects/modulation/tremolo/tremolo_page.h"
 #include "effects/modulation/vibrato/vibrato_page.h"
+#include "effects/harmonic/glisten/glisten_page.h"
+#include "effects/harmonic/lowboost/lowboost_page.h"
+#include "effects/harmonic/valvewarm/valvewarm_page.h"
 #include "effects/stereo_field/broadener/broadener_page.h"
 #include "help_file_reader.h"
 
@@ -49,6 +52,8 @@ const PluginHelp kPlugins[] = {
     {"Echo", kEchoPage.help},           {"monotap", kMonotapPage.help},
     {"bigspace", kBigspacePage.help},   {"smallspace", kSmallspacePage.help},
     {"taps", kTapsPage.help},           {"Ambiora", kAmbioraPage.help},
+    {"glisten", kGlistenPage.help},     {"lowboost", kLowboostPage.help},
+    {"valvewarm", kValvewarmPage.help},
 };
 
 std::wstring PluginFile(const char* name) {
@@ -64,7 +69,8 @@ TEST_P(HelpFiles, NameATopicForEveryContextOfThePage) {
     corvane::test::HelpFileReader file;
     ASSERT_TRUE(file.Load(PluginFile(plugin.help.fileName))) << plugin.help.fileName;
     std::set<DWORD> contexts = {1, 2, plugin.help.fallbackContext};
-    for (const corvane::HelpContextPair* entry = plugin.help.table; entry->controlId != 0;
+    // A page without context help has no table.
+    for (const corvane::HelpContextPair* entry = plugin.help.table; entry && entry->controlId != 0;
          ++entry) {
         contexts.insert(entry->context);
     }

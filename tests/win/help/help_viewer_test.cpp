@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -104,9 +105,17 @@ TEST_F(HelpViewer, OpensTheTopicOfEveryContext) {
         ASSERT_TRUE(WinHelpA(owner_, path_.c_str(), HELP_CONTEXT, context));
         HWND viewer = WaitForViewer();
         ASSERT_NE(viewer, nullptr);
-        Pump(300);
-        corvane::WindowPixels picture;
-        ASSERT_TRUE(corvane::CaptureWindow(viewer, &picture));
+        // The viewer draws the new topic in its own time: wait until the window shows
+        // something it has not shown before and holds it still (or give up after 4 s).
+        corvane::WindowPixels picture, previous;
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            Pump(100);
+            ASSERT_TRUE(corvane::CaptureWindow(viewer, &picture));
+            const bool isNew =
+                std::find(pictures.begin(), pictures.end(), picture.pixels) == pictures.end();
+            if (isNew && picture.pixels == previous.pixels) break;
+            previous = picture;
+        }
         if (context == 2) {
             WritePng(L"help-viewer-context-2.png", picture.width, picture.height, picture.pixels);
         }

@@ -156,19 +156,19 @@ TEST_F(EveryPageTest, OpensOnItsFilterAndFollowsAPreset) {
         ASSERT_EQ(S_OK, presets->ApplyPreset(count - 1));
         SendMessage(dialog, WM_TIMER, 1, 0);
         SendMessage(dialog, WM_TIMER, 1, 0);
-        // The first row shows a value of the block (pages may show their rows in an order of
-        // their own, and blocks lay their values out in theirs).
+        // The first row's value is one of the saved block's floats, wherever its layout puts it.
         const std::vector<BYTE> saved = SavedBlock(filter.Get());
         ASSERT_GE(saved.size(), 16u);
         const std::string shown = TextOf(dialog, IDC_ROW1_VALUE);
         ASSERT_TRUE(IsNumber(shown)) << shown;
-        bool inBlock = false;
-        for (size_t at = 0; at + sizeof(float) <= saved.size(); at += sizeof(float)) {
+        const double value = std::strtod(shown.c_str(), nullptr);
+        bool found = false;
+        for (size_t offset = 0; offset + 4 <= saved.size(); offset += 4) {
             float field = 0;
-            memcpy(&field, saved.data() + at, sizeof(field));
-            inBlock = inBlock || std::fabs(field - std::strtod(shown.c_str(), nullptr)) <= 0.51;
+            memcpy(&field, saved.data() + offset, sizeof(field));
+            found = found || std::fabs(field - value) <= 0.51;
         }
-        EXPECT_TRUE(inBlock) << shown;
+        EXPECT_TRUE(found) << shown;
         hosted.Close();
     }
 }

@@ -1,0 +1,5 @@
+#include "valvewarm_filter.h"
+
+#include "valvewarm_page.h"
+
+CORVANE_PLUGIN_MODULE(ValvewarmFilter, ValvewarmTraits, kCreateValvewarmPage);
