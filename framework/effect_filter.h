@@ -149,7 +149,8 @@ class EffectFilter : public CTransInPlaceFilter,
     }
     STDMETHODIMP ApplyPreset(int index) override {
         if (!IsPresetIndex(index)) return E_INVALIDARG;
-        ApplyWholeBlock(&Traits::kPresets[index].block);
+        ApplyBlockFrom(BlockSource::kPreset, Traits::kPresets[index].block);
+        this->RaiseChanged();
         return S_OK;
     }
 
@@ -188,6 +189,19 @@ class EffectFilter : public CTransInPlaceFilter,
     // prepared for a new rate. Effects that set themselves up on every media type override it.
     virtual void OnFormatRecorded(bool rateChanged) {
         if (rateChanged) dsp_.Prepare(format_.sampleRate.Load());
+    }
+
+    // Where a block being applied comes from.
+    enum class BlockSource { kPreset, kSavedStream };
+    // Applies a preset's or a loaded block through the filter's own interface, as a host's calls
+    // would; the filter then tells an open page to refresh. By default both sources run one
+    // order (ApplyBlock); an effect whose presets and loads call its setters in orders of their
+    // own gives them here.
+    virtual void ApplyBlockFrom(BlockSource /*source*/, const Block& block) {
+        BoundParams<Params, Traits::kRows.size()> own(static_cast<Params*>(this), Traits::kRows,
+                                                      PadAxisArgumentRowsOf<Traits>());
+        ApplyBlock(own, Traits::kLayout, &block, ApplyOrderOf<Traits>(),
+                   [&] { ApplyExtraWords(block); });
     }
 
     StreamFormat format_;
@@ -253,18 +267,9 @@ class EffectFilter : public CTransInPlaceFilter,
         Block loaded;
         const HRESULT hr = ReadSavedStream(stream, Traits::kParamsIid, &loaded, sizeof(loaded));
         if (FAILED(hr)) return hr;
-        ApplyWholeBlock(&loaded);
-        return S_OK;
-    }
-
-    // Applies a block through the filter's own interface, as a host's calls would, then tells
-    // an open page to refresh.
-    void ApplyWholeBlock(const Block* block) {
-        BoundParams<Params, Traits::kRows.size()> own(static_cast<Params*>(this), Traits::kRows,
-                                                      PadAxisArgumentRowsOf<Traits>());
-        ApplyBlock(own, Traits::kLayout, block, ApplyOrderOf<Traits>(),
-                   [&] { ApplyExtraWords(*block); });
+        ApplyBlockFrom(BlockSource::kSavedStream, loaded);
         this->RaiseChanged();
+        return S_OK;
     }
 
     void RequestReconnectIfTypesDiffer(const CMediaType& outputType) {

@@ -26,9 +26,41 @@ STDMETHODIMP AmbioraFilter::SetEarlyReflectionSpread(int spread) {
                       [&] { dsp_.controls().SetEarlyReflectionSpread(spread); });
 }
 
-void AmbioraFilter::ApplyExtraWords(const AmbioraBlock& block) {
-    SetRoomSize(block.roomSize);
-    SetEarlyReflectionSpread(block.earlyReflectionSpread);
+void AmbioraFilter::ApplyBlockFrom(BlockSource source, const AmbioraBlock& block) {
+    IAmbioraParams* const params = this;
+    const auto rows = [&](auto setter, const float* values) {
+        for (std::size_t row = 0; row < kAmbioraRows.size(); ++row) {
+            (params->*(kAmbioraRows[row].*setter))(values[row]);
+        }
+    };
+    const auto choices = [&] {
+        SetRoomSize(block.roomSize);
+        SetEarlyReflectionSpread(block.earlyReflectionSpread);
+    };
+    const auto tail = [&] {
+        const int* axes = block.padAxes;
+        SetPadAxes(axes[0], axes[1], axes[2], axes[3], axes[4], axes[5]);
+        SetOutputLevelL(block.outputLevelL);
+        SetOutputLevelR(block.outputLevelR);
+        SetPadPosition(block.padX, block.padY);
+    };
+    using Methods = corvane::RowMethods<IAmbioraParams>;
+    if (source == BlockSource::kPreset) {
+        rows(&Methods::setValue, block.value);
+        choices();
+        rows(&Methods::setLow, block.low);
+        rows(&Methods::setHigh, block.high);
+        tail();
+        return;
+    }
+    for (std::size_t row = 0; row < kAmbioraRows.size(); ++row) {
+        (params->*kAmbioraRows[row].setValue)(block.value[row]);
+        (params->*kAmbioraRows[row].setLow)(block.low[row]);
+        (params->*kAmbioraRows[row].setHigh)(block.high[row]);
+    }
+    tail();
+    choices();
+    SetPadPosition(block.padX, block.padY);
 }
 
 CORVANE_PLUGIN_MODULE(AmbioraFilter, AmbioraTraits, kCreateAmbioraPage);

@@ -23,5 +23,8 @@ class AmbioraFilter final : public corvane::EffectFilter<AmbioraTraits> {
     STDMETHODIMP SetEarlyReflectionSpread(int spread) override;
 
   private:
-    void ApplyExtraWords(const AmbioraBlock& block) override;
+    // Presets: the six values, the room size and spread, the lows, the highs, then the template's
+    // tail; loads: each row's value, low and high, the template's tail, the room size and spread,
+    // and the pad position once more.
+    void ApplyBlockFrom(BlockSource source, const AmbioraBlock& block) override;
 };

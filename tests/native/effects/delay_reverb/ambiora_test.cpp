@@ -90,6 +90,27 @@ TEST(AmbioraSetters, DeriveTheirTargets) {
     EXPECT_NEAR(c.lineGainTarget[0].Load(), 0.35625f, 1e-5f);
     EXPECT_NEAR(c.lineGainTarget[15].Load(), 0.28690f, 1e-5f);
 
+    // Values set before the stream's rate is known follow it: pre-delay, low-pass, damping and
+    // line gains come out as if set at the new rate.
+    AmbioraControls early;
+    early.SetPreDelay(25);
+    early.SetBrightness(10000);
+    early.SetReverbTime(1.5f);
+    early.Prepare(48000);
+    AmbioraControls late;
+    late.Prepare(48000);
+    late.SetPreDelay(25);
+    late.SetBrightness(10000);
+    late.SetReverbTime(1.5f);
+    EXPECT_EQ(early.preDelayFrames.Load(), 1200);
+    EXPECT_EQ(early.lowPassCoefficient.Load(), late.lowPassCoefficient.Load());
+    EXPECT_EQ(early.dampingTarget.Load(), late.dampingTarget.Load());
+    EXPECT_EQ(early.lineGainTarget[7].Load(), late.lineGainTarget[7].Load());
+    // Before any PreDelay call the constructor's 1000 frames stay.
+    AmbioraControls fresh;
+    fresh.Prepare(96000);
+    EXPECT_EQ(fresh.preDelayFrames.Load(), 1000);
+
     c.SetEarlyLate(30);
     c.SetMasterMix(0);
     EXPECT_FLOAT_EQ(c.earlyLateTarget.Load(), 0.3f);
