@@ -4,7 +4,14 @@
 
 #include "framework/page/page_description.h"
 #include "framework/page/page_factory.h"
+#include "framework/page/template_help.h"
+#include "widener_params.h"
 
-extern const corvane::PageDescription kWidenerPage;
+inline const corvane::PageDescription kWidenerPage = {
+    .rows = kWidenerRowTable,
+    .timerPeriodMs = 500,
+    .help = {corvane::kTemplateHelp<3>.data(), 2, "WIDENER.HLP"},
+    .bindParams = corvane::QueryBoundParams<IWidenerParams, IID_IWidenerParams, kWidenerRows>,
+};
 
 inline constexpr LPFNNewCOMObject kCreateWidenerPage = corvane::CreatePropertyPage<kWidenerPage>;

@@ -35,7 +35,11 @@
 #include "effects/pitch_frequency/sidebands/sidebands_page.h"
 #include "effects/pitch_frequency/transposer/transposer_page.h"
 #include "effects/pitch_frequency/vocoder/vocoder_page.h"
+#include "effects/stereo_field/balancer/balancer_page.h"
 #include "effects/stereo_field/broadener/broadener_page.h"
+#include "effects/stereo_field/pan/pan_page.h"
+#include "effects/stereo_field/sumdiff/sumdiff_page.h"
+#include "effects/stereo_field/widener/widener_page.h"
 #include "help_file_reader.h"
 
 namespace {
@@ -45,23 +49,40 @@ struct PluginHelp {
     const corvane::PageHelp& help;
 };
 
-// One line per plug-in whose page description a header declares.
+// One line per plug-in.
 const PluginHelp kPlugins[] = {
-    {"broadener", kBroadenerPage.help}, {"rumblecut", kRumblecutPage.help},
-    {"highcut", kHighcutPage.help},     {"isolator", kIsolatorPage.help},
-    {"notch", kNotchPage.help},         {"Compressor", kCompressorPage.help},
-    {"Limiter", kLimiterPage.help},     {"squelch", kSquelchPage.help},
-    {"Chorus", kChorusPage.help},       {"Flanger", kFlangerPage.help},
-    {"Vibrato", kVibratoPage.help},     {"Phaser", kPhaserPage.help},
-    {"Tremolo", kTremoloPage.help},     {"rotator", kRotatorPage.help},
-    {"Echo", kEchoPage.help},           {"monotap", kMonotapPage.help},
-    {"bigspace", kBigspacePage.help},   {"smallspace", kSmallspacePage.help},
-    {"taps", kTapsPage.help},           {"Ambiora", kAmbioraPage.help},
-    {"glisten", kGlistenPage.help},     {"lowboost", kLowboostPage.help},
+    {"broadener", kBroadenerPage.help},
+    {"rumblecut", kRumblecutPage.help},
+    {"highcut", kHighcutPage.help},
+    {"isolator", kIsolatorPage.help},
+    {"notch", kNotchPage.help},
+    {"Compressor", kCompressorPage.help},
+    {"Limiter", kLimiterPage.help},
+    {"squelch", kSquelchPage.help},
+    {"Chorus", kChorusPage.help},
+    {"Flanger", kFlangerPage.help},
+    {"Vibrato", kVibratoPage.help},
+    {"Phaser", kPhaserPage.help},
+    {"Tremolo", kTremoloPage.help},
+    {"rotator", kRotatorPage.help},
+    {"Echo", kEchoPage.help},
+    {"monotap", kMonotapPage.help},
+    {"bigspace", kBigspacePage.help},
+    {"smallspace", kSmallspacePage.help},
+    {"taps", kTapsPage.help},
+    {"Ambiora", kAmbioraPage.help},
+    {"glisten", kGlistenPage.help},
+    {"lowboost", kLowboostPage.help},
     {"valvewarm", kValvewarmPage.help},
-    {"crusher", kCrusherPage.help},     {"sidebands", kSidebandsPage.help},
-    {"Vocoder", kVocoderPage.help},     {"freqslide", kFreqslidePage.help},
+    {"crusher", kCrusherPage.help},
+    {"sidebands", kSidebandsPage.help},
+    {"Vocoder", kVocoderPage.help},
+    {"freqslide", kFreqslidePage.help},
     {"transposer", kTransposerPage.help},
+    {"sumdiff", kSumDiffPage.help},
+    {"widener", kWidenerPage.help},
+    {"Pan", kPanPage.help},
+    {"balancer", kBalancerPage.help},
 };
 
 std::wstring PluginFile(const char* name) {

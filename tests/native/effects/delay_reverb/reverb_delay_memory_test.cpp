@@ -96,7 +96,9 @@ TEST(ReverbDelayMemory, AfterOneMemoryLengthEveryHeadReturnedOnceToItsDepth) {
         const int heads = stereo ? head::kCount : head::kMonoCount;
         for (long frame = 0; frame < kMemoryFloats; ++frame) {
             stereo ? memory.Advance<true>() : memory.Advance<false>();
-            if (frame == 0) EXPECT_EQ(memory.DepthOf(head::kFeedbackTop), kMemoryFloats);
+            if (frame == 0) {
+                EXPECT_EQ(memory.DepthOf(head::kFeedbackTop), kMemoryFloats);
+            }
             for (const int i : {head::kFeedbackTop, head::kRightOutputRead}) {
                 ASSERT_GE(memory.DepthOf(i), 1) << frame;
                 ASSERT_LE(memory.DepthOf(i), kMemoryFloats) << frame;
