@@ -30,6 +30,15 @@ sox_effect() {
     isolator) echo "bandpass 1000 1q" ;;
     notch) echo "bandreject 1000 1q" ;;
     broadener | sumdiff | widener) echo "remix 1v0.5,2v0.5 1v0.5,2v-0.5" ;;
+    Compressor | Limiter | squelch) echo "compand 0.01,0.2 -60,-60,-20,-10,0,-5 -3" ;;
+    Chorus) echo "chorus 0.7 0.9 55 0.4 0.25 2 -t" ;;
+    Flanger) echo "flanger" ;;
+    Phaser) echo "phaser 0.8 0.74 3 0.4 0.5 -t" ;;
+    Tremolo | rotator) echo "tremolo 5 40" ;;
+    Echo | monotap | taps) echo "echo 0.8 0.9 400 0.5" ;;
+    bigspace | smallspace | Ambiora) echo "reverb" ;;
+    transposer) echo "pitch 300" ;;
+    glisten | lowboost | valvewarm) echo "overdrive 10" ;;
     *) echo "vol 0.9" ;;
     esac
 }

@@ -70,7 +70,7 @@ unregistered_plugins() {
     local dll
     for dll in "$CORVANE_BUILD"/win/plugins/*.dll; do
         [ -e "$dll" ] || continue
-        [ "$CORVANE_STAMPS/register-$(basename "$dll")" -nt "$dll" ] || printf '%s\n' "$dll"
+        [ "$CORVANE_STAMPS/register-${dll##*/}" -nt "$dll" ] || printf '%s\n' "$dll"
     done
 }
 register_current() { [ -z "$(unregistered_plugins)" ]; }
@@ -78,7 +78,7 @@ register_run() {
     local dll
     while read -r dll; do
         wine regsvr32 /s "$dll" >/dev/null 2>&1 || { setup_log "registering $dll failed"; exit 1; }
-        touch "$CORVANE_STAMPS/register-$(basename "$dll")"
+        touch "$CORVANE_STAMPS/register-${dll##*/}"
     done < <(unregistered_plugins)
 }
 
