@@ -45,6 +45,14 @@ std::wstring OpenablePath(const std::wstring& path) {
     return kLongPathPrefix + full;
 }
 
+std::wstring NativePath(const std::wstring& path) {
+    const std::wstring full = FullPath(path);
+    if (full.empty()) return {};
+    if (full.starts_with(kLongPathPrefix)) return L"\\??\\" + full.substr(4);
+    if (full.starts_with(L"\\\\")) return L"\\??\\UNC\\" + full.substr(2);
+    return L"\\??\\" + full;
+}
+
 bool SameFile(const std::wstring& a, const std::wstring& b) {
     const std::wstring full_a = FullPath(a);
     const std::wstring full_b = FullPath(b);

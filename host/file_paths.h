@@ -13,6 +13,10 @@ std::wstring FullPath(const std::wstring& path);
 // too long for the plain form.
 std::wstring OpenablePath(const std::wstring& path);
 
+// The full path in the form the system's own file calls take (\??\C:\..., \??\UNC\...), as a
+// rename by handle needs it; empty when no full path can be formed.
+std::wstring NativePath(const std::wstring& path);
+
 // True when the two paths name one file: the same full path, compared without case as Windows
 // does, or, when both exist, the same file by volume and file index (links, other spellings).
 bool SameFile(const std::wstring& a, const std::wstring& b);

@@ -7,6 +7,7 @@
 
 #include "console_text.h"
 #include "file_paths.h"
+#include "interruption.h"
 #include "wav_renderer_filter.h"
 #include "wav_source_filter.h"
 
@@ -63,7 +64,7 @@ class ProcessingGraph {
   public:
     HRESULT Build(IBaseFilter* plugin, const std::wstring& input, const std::wstring& output,
                   std::string* error);
-    HRESULT Run(std::string* error);
+    HRESULT Run(PendingFile* companion, std::string* error);
     ~ProcessingGraph();
 
   private:
@@ -152,7 +153,7 @@ HRESULT ProcessingGraph::Connect(IBaseFilter* plugin, std::string* error) {
     return hr;
 }
 
-HRESULT ProcessingGraph::Run(std::string* error) {
+HRESULT ProcessingGraph::Run(PendingFile* companion, std::string* error) {
     HRESULT hr = control_->Run();
     if (FAILED(hr)) {
         StopEveryFilter();
@@ -163,11 +164,19 @@ HRESULT ProcessingGraph::Run(std::string* error) {
     }
     hr = WaitForEnd(error);
     control_->Stop();
-    if (SUCCEEDED(hr) && !renderer_->OutputCommitted()) {
+    if (FAILED(hr)) return hr;
+    if (!renderer_->OutputComplete()) {
         *error = "the output file was not completed";
-        hr = E_FAIL;
+        return E_FAIL;
     }
-    return hr;
+    UninterruptedStep step;
+    hr = renderer_->KeepOutput(companion);
+    if (FAILED(hr)) {
+        *error = "cannot write the output file: " + DescribeFileError(hr, output_path_);
+        return hr;
+    }
+    NoteFilesWritten();
+    return S_OK;
 }
 
 HRESULT ProcessingGraph::WaitForEnd(std::string* error) {
@@ -234,9 +243,10 @@ ProcessingGraph::~ProcessingGraph() {
 }  // namespace
 
 HRESULT ProcessThroughGraph(IBaseFilter* plugin, const std::wstring& input,
-                            const std::wstring& output, std::string* error) {
+                            const std::wstring& output, PendingFile* companion,
+                            std::string* error) {
     ProcessingGraph graph;
     HRESULT hr = graph.Build(plugin, input, output, error);
-    if (SUCCEEDED(hr)) hr = graph.Run(error);
+    if (SUCCEEDED(hr)) hr = graph.Run(companion, error);
     return hr;
 }

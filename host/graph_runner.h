@@ -7,7 +7,10 @@
 
 #include <string>
 
-// Writes `output` only when the whole input went through; `error` names what failed otherwise.
-// Reports progress on stderr.
+#include "pending_file.h"
+
+// Writes `output` only when the whole input went through, and moves it into place together with
+// `companion` (a file that goes with it, or null); `error` names what failed otherwise. Reports
+// progress on stderr.
 HRESULT ProcessThroughGraph(IBaseFilter* plugin, const std::wstring& input,
-                            const std::wstring& output, std::string* error);
+                            const std::wstring& output, PendingFile* companion, std::string* error);

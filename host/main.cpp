@@ -7,6 +7,7 @@
 #include "command_line.h"
 #include "commands.h"
 #include "console_text.h"
+#include "interruption.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ int RunCommand(const CommandLine& command) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    InstallInterruptionHandler();
     CommandLine command;
     std::string error;
     if (!ParseCommandLine(std::vector<std::wstring>(argv + 1, argv + argc), &command, &error)) {

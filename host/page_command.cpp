@@ -70,6 +70,10 @@ int SaveScreenshot(IBaseFilter* filter, const std::wstring& path) {
         PrintError("the page does not open (" + HresultText(hr) + ")");
         return 1;
     }
+    // A control's focus rectangle shows only while its window is active, which one of several
+    // pages open at once is not; with the focus on the frame, every screenshot of a page is the
+    // same.
+    SetFocus(GetAncestor(hosted.dialog(), GA_ROOT));
     corvane::HostedPage::Pump(kSettleMilliseconds);
     corvane::WindowPixels capture;
     if (!corvane::CaptureWindow(hosted.dialog(), &capture)) {

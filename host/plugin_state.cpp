@@ -6,6 +6,7 @@
 #include <cwctype>
 
 #include "console_text.h"
+#include "file_paths.h"
 #include "corvane/ieffect_presets.h"
 #include "win_file.h"
 
@@ -113,7 +114,7 @@ HRESULT LoadStateFile(IBaseFilter* plugin, const std::wstring& path, std::string
     return hr;
 }
 
-HRESULT SaveStateFile(IBaseFilter* plugin, const std::wstring& path, std::string* error) {
+HRESULT SaveState(IBaseFilter* plugin, PendingFile* file, std::string* error) {
     ComPtr<IStream> stream;
     ComPtr<IPersistStream> persist;
     HGLOBAL memory = nullptr;
@@ -127,15 +128,11 @@ HRESULT SaveStateFile(IBaseFilter* plugin, const std::wstring& path, std::string
         *error = "saving the plug-in's state failed (" + HresultText(hr) + ")";
         return hr;
     }
-    WinFile file;
-    hr = file.CreateForWriting(path);
-    if (SUCCEEDED(hr)) {
-        const void* bytes = GlobalLock(memory);
-        hr = bytes != nullptr ? file.WriteAt(0, bytes, static_cast<size_t>(size.QuadPart)) : E_FAIL;
-        GlobalUnlock(memory);
-        file.Close();
-        if (FAILED(hr)) DeleteFileW(path.c_str());
-    }
-    if (FAILED(hr)) *error = "cannot write the state file " + Quoted(path);
+    const void* bytes = GlobalLock(memory);
+    hr = bytes != nullptr ? file->file().WriteAt(0, bytes, static_cast<size_t>(size.QuadPart))
+                          : E_FAIL;
+    GlobalUnlock(memory);
+    if (FAILED(hr))
+        *error = "cannot write the state file: " + DescribeFileError(hr, file->target());
     return hr;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "pending_file.h"
+
 // The names of the factory presets, by index.
 HRESULT GetPresetNames(IBaseFilter* plugin, std::vector<std::wstring>* names);
 
@@ -15,4 +17,5 @@ HRESULT GetPresetNames(IBaseFilter* plugin, std::vector<std::wstring>* names);
 HRESULT ApplyPreset(IBaseFilter* plugin, const std::wstring& preset, std::string* error);
 
 HRESULT LoadStateFile(IBaseFilter* plugin, const std::wstring& path, std::string* error);
-HRESULT SaveStateFile(IBaseFilter* plugin, const std::wstring& path, std::string* error);
+// Writes the plug-in's saved stream into `file`, which stays pending.
+HRESULT SaveState(IBaseFilter* plugin, PendingFile* file, std::string* error);

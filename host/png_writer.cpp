@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "win_file.h"
+#include "interruption.h"
+#include "pending_file.h"
 
 namespace {
 
@@ -101,8 +102,12 @@ HRESULT WritePng(const std::wstring& path, int width, int height,
         return E_INVALIDARG;
     }
     const std::vector<std::uint8_t> png = EncodePng(width, height, pixels);
-    WinFile file;
-    const HRESULT hr = file.CreateForWriting(path);
+    PendingFile file;
+    HRESULT hr = file.Create(path);
+    if (SUCCEEDED(hr)) hr = file.file().WriteAt(0, png.data(), png.size());
     if (FAILED(hr)) return hr;
-    return file.WriteAt(0, png.data(), png.size());
+    UninterruptedStep step;
+    hr = KeepTogether({&file});
+    if (SUCCEEDED(hr)) NoteFilesWritten();
+    return hr;
 }

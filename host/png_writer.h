@@ -8,6 +8,6 @@
 
 #include <windows.h>
 
-// `pixels` holds width x height top-down 0x00RRGGBB values.
+// `pixels` holds width x height top-down 0x00RRGGBB values. The file appears whole or not at all.
 HRESULT WritePng(const std::wstring& path, int width, int height,
                  const std::vector<std::uint32_t>& pixels);

@@ -75,10 +75,22 @@ HRESULT Process(const CommandLine& command, std::string* error) {
     const std::wstring output = test_signal ? kTestOutputName : command.output;
     HRESULT hr = CheckFilePlan(input, output, command.save_path, error);
     if (FAILED(hr)) return hr;
+    // The state file is created now, so that an unwritable one is refused before any processing.
+    PendingFile state;
+    if (!command.save_path.empty()) {
+        hr = state.Create(command.save_path);
+        if (FAILED(hr)) {
+            *error = "cannot write the state file: " + DescribeFileError(hr, command.save_path);
+            return hr;
+        }
+    }
 
     Microsoft::WRL::ComPtr<IBaseFilter> plugin;
     hr = CreatePluginFilter(command.plugin, &plugin, error);
     if (SUCCEEDED(hr)) hr = PrepareState(plugin.Get(), command, error);
+    // Processing leaves the parameters as they are, so the state saved now is the state after
+    // the run; it waits in its pending file to be moved into place with the output.
+    if (SUCCEEDED(hr) && state.IsOpen()) hr = SaveState(plugin.Get(), &state, error);
     if (FAILED(hr)) return hr;
 
     if (test_signal) {
@@ -86,13 +98,15 @@ HRESULT Process(const CommandLine& command, std::string* error) {
         if (FAILED(hr)) return hr;
         std::fprintf(stderr, "input: built-in test signal (2 s, 440 Hz left, 660 Hz right)\n");
     }
-    hr = ProcessThroughGraph(plugin.Get(), input, output, error);
+    hr = ProcessThroughGraph(plugin.Get(), input, output, state.IsOpen() ? &state : nullptr, error);
     if (test_signal) DeleteFileW(input.c_str());
     if (FAILED(hr)) return hr;
 
     std::fprintf(stderr, "wrote %s\n", Utf8(FullPath(output)).c_str());
-    if (!command.save_path.empty()) hr = SaveStateFile(plugin.Get(), command.save_path, error);
-    return hr;
+    if (!command.save_path.empty()) {
+        std::fprintf(stderr, "saved the state to %s\n", Utf8(FullPath(command.save_path)).c_str());
+    }
+    return S_OK;
 }
 
 }  // namespace

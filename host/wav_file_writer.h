@@ -1,35 +1,30 @@
-// Writes a WAV file so that the target appears only complete: the samples go to a temporary
-// file beside the target, which is renamed over it on Commit and deleted on Discard.
+// Writes a WAV file so that the target appears only complete: the samples go to a pending file
+// beside the target (see pending_file.h), which Finish completes and Keep (or KeepTogether, with
+// other files) moves onto the target.
 #pragma once
 
 #include <string>
 
+#include "pending_file.h"
 #include "wav_format.h"
-#include "win_file.h"
 
 class WavFileWriter {
   public:
-    WavFileWriter() = default;
-    ~WavFileWriter() { Discard(); }
-    WavFileWriter(const WavFileWriter&) = delete;
-    WavFileWriter& operator=(const WavFileWriter&) = delete;
-
-    // Creates the temporary file and reserves the header. Discards a previous unfinished file.
+    // Creates the pending file and reserves the header. Discards a previous unfinished file.
     HRESULT Begin(const std::wstring& target, const WavFormat& format);
     HRESULT Append(const void* bytes, size_t count);
-    // Writes the final header and padding, then moves the file onto the target. On failure the
-    // temporary file is deleted.
+    // Writes the final header and padding; the file stays pending. On failure it is discarded.
+    HRESULT Finish();
+    // Finish, then Keep: for a file that nothing else goes with.
     HRESULT Commit();
-    // Drops the temporary file; the target is left as it was.
-    void Discard();
+    // Drops the pending file; the target is left as it was.
+    void Discard() { pending_.Discard(); }
 
-    bool IsWriting() const { return file_.IsOpen(); }
     uint64_t DataBytes() const { return data_bytes_; }
+    PendingFile& pending() { return pending_; }
 
   private:
-    WinFile file_;
-    std::wstring target_;
-    std::wstring temp_path_;
+    PendingFile pending_;
     WavFormat format_;
     uint64_t header_bytes_ = 0;
     uint64_t data_bytes_ = 0;

@@ -48,7 +48,7 @@ STDMETHODIMP WavRendererFilter::Pause() {
         output_result_ = writer_.Begin(output_path_, format_);
         if (FAILED(output_result_)) return output_result_;
         frames_written_ = 0;
-        committed_ = false;
+        complete_ = false;
         end_of_stream_ = false;
         complete_pending_ = false;
         complete_sent_ = false;
@@ -72,8 +72,14 @@ STDMETHODIMP WavRendererFilter::Stop() {
     }
     // Taken after the filter lock is released: the stream thread takes them the other way round.
     CAutoLock stream(&stream_lock_);
-    writer_.Discard();
+    if (!complete_) writer_.Discard();
     return hr;
+}
+
+HRESULT WavRendererFilter::KeepOutput(PendingFile* companion) {
+    CAutoLock stream(&stream_lock_);
+    if (!complete_) return E_UNEXPECTED;
+    return KeepTogether({&writer_.pending(), companion});
 }
 
 HRESULT WavRendererFilter::WriteSample(IMediaSample* sample) {
@@ -93,12 +99,12 @@ HRESULT WavRendererFilter::WriteSample(IMediaSample* sample) {
 void WavRendererFilter::FinishStream() {
     if (end_of_stream_) return;
     end_of_stream_ = true;
-    const HRESULT hr = writer_.Commit();
+    const HRESULT hr = writer_.Finish();
     if (FAILED(hr)) {
         FailOutput(hr);
         return;
     }
-    committed_ = true;
+    complete_ = true;
     CAutoLock lock(&filter_lock_);
     if (m_State == State_Running) {
         SignalCompleteWhileRunning();

@@ -1,7 +1,7 @@
-// A renderer that writes its input stream to a WAV file in the stream's own format. The file
-// appears at the target only after a complete run (EndOfStream); a stopped or failed run leaves
-// the target as it was. Sends one EC_COMPLETE per run, held until Run if the stream ends while
-// paused.
+// A renderer that writes its input stream to a WAV file in the stream's own format. A complete
+// run (EndOfStream) leaves the file finished but pending until the host keeps it, with any file
+// that goes with it; a stopped or failed run leaves the target as it was. Sends one EC_COMPLETE per
+// run, held until Run if the stream ends while paused.
 #pragma once
 
 #include <dshow.h>
@@ -42,8 +42,10 @@ class WavRendererFilter : public CBaseFilter, public RendererSeeking, public IAM
     // Where the next run writes; set while stopped.
     void SetOutputPath(const std::wstring& path) { output_path_ = path; }
     uint64_t FramesWritten() const { return frames_written_; }
-    // True once the current run's file has been completed and moved onto the target.
-    bool OutputCommitted() const { return committed_; }
+    // True once the current run's file is complete (it is still pending).
+    bool OutputComplete() const { return complete_; }
+    // Moves the complete output onto its target together with `companion` (may be null).
+    HRESULT KeepOutput(PendingFile* companion = nullptr);
     // Why this run's output file could not be created or written; S_OK while all is well.
     HRESULT OutputResult() const { return output_result_; }
 
@@ -75,7 +77,7 @@ class WavRendererFilter : public CBaseFilter, public RendererSeeking, public IAM
     WavFileWriter writer_;
     WavFormat format_;
     std::atomic<uint64_t> frames_written_{0};
-    std::atomic<bool> committed_{false};
+    std::atomic<bool> complete_{false};
     std::atomic<HRESULT> output_result_{S_OK};
     bool end_of_stream_ = false;
     bool complete_pending_ = false;

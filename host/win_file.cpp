@@ -1,6 +1,8 @@
 #include "win_file.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "file_paths.h"
 
@@ -25,10 +27,38 @@ HRESULT WinFile::CreateNew(const std::wstring& path) { return Create(path, CREAT
 
 HRESULT WinFile::Create(const std::wstring& path, DWORD disposition) {
     Close();
-    handle_ = CreateFileW(OpenablePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                          disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // DELETE access lets the handle mark, unmark and rename its file.
+    handle_ = CreateFileW(OpenablePath(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0,
+                          nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     position_ = 0;
     return IsOpen() ? S_OK : HRESULT_FROM_WIN32(GetLastError());
+}
+
+HRESULT WinFile::SetDeleteOnClose(bool delete_on_close) {
+    FILE_DISPOSITION_INFO disposition = {};
+    disposition.DeleteFile = delete_on_close;
+    return SetFileInformationByHandle(handle_, FileDispositionInfo, &disposition,
+                                      sizeof(disposition))
+               ? S_OK
+               : HRESULT_FROM_WIN32(GetLastError());
+}
+
+HRESULT WinFile::RenameTo(const std::wstring& path) {
+    const std::wstring name = NativePath(path);
+    if (name.empty()) return E_INVALIDARG;
+    const size_t name_bytes = name.size() * sizeof(wchar_t);
+    // FILE_RENAME_INFO ends in a variable-length name; its one declared character holds the
+    // terminator.
+    std::vector<BYTE> buffer(sizeof(FILE_RENAME_INFO) + name_bytes);
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(name_bytes);
+    std::memcpy(rename->FileName, name.data(), name_bytes);
+    return SetFileInformationByHandle(handle_, FileRenameInfo, rename,
+                                      static_cast<DWORD>(buffer.size()))
+               ? S_OK
+               : HRESULT_FROM_WIN32(GetLastError());
 }
 
 void WinFile::Close() {

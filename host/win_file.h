@@ -21,6 +21,11 @@ class WinFile : public ByteSource {
     HRESULT CreateForWriting(const std::wstring& path);
     // Creates a file that must not exist yet; HRESULT_FROM_WIN32(ERROR_FILE_EXISTS) if it does.
     HRESULT CreateNew(const std::wstring& path);
+    // Marks the open file to be deleted when its last handle closes (however the process ends),
+    // or takes the mark back.
+    HRESULT SetDeleteOnClose(bool delete_on_close);
+    // Renames the open file to `path`, replacing a file there.
+    HRESULT RenameTo(const std::wstring& path);
     void Close();
     bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
 

@@ -6,5 +6,5 @@ export WINEARCH=win64
 export WINEDEBUG=-all
 # No Mono/Gecko installer dialogs, and no ALSA noise from audio device enumeration.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv=d"
-CORVANE_PACKAGES="wine wine64 g++-mingw-w64-x86-64 mingw-w64-tools xvfb xauth cmake googletest \
+CORVANE_PACKAGES="wine wine64 g++-mingw-w64-x86-64 mingw-w64-tools xvfb xauth x11-utils cmake googletest \
 libbenchmark-dev libgtest-dev fonts-wine python3 python3-numpy"

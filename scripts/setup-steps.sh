@@ -2,6 +2,8 @@
 # A step is current when its stamp is newer than everything it depends on; `setup_exclusive`
 # runs the steps that are not, under the exclusive lock.
 
+source "$CORVANE_ROOT/scripts/session.sh"
+
 CORVANE_STAMPS=$CORVANE_BUILD/stamps
 CORVANE_LOCK=$CORVANE_BUILD/setup.lock
 
@@ -76,10 +78,13 @@ unregistered_plugins() {
 register_current() { [ -z "$(unregistered_plugins)" ]; }
 register_run() {
     local dll
+    session_begin
     while read -r dll; do
-        wine regsvr32 /s "$dll" >/dev/null 2>&1 || { setup_log "registering $dll failed"; exit 1; }
+        wine regsvr32 /s "$dll" </dev/null >/dev/null 2>&1 7>&- 8>&- ||
+            { setup_log "registering $dll failed"; exit 1; }
         touch "$CORVANE_STAMPS/register-${dll##*/}"
     done < <(unregistered_plugins)
+    session_end
 }
 
 steps_current() {

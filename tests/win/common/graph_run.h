@@ -49,7 +49,7 @@ std::vector<Sample> RunThroughGraph(IBaseFilter* filter, const WavFormat& format
     std::string error;
     if (!WriteWav(in, format, input)) {
         ADD_FAILURE() << "cannot write the input file";
-    } else if (const HRESULT hr = ProcessThroughGraph(filter, in, out, &error); hr != S_OK) {
+    } else if (const HRESULT hr = ProcessThroughGraph(filter, in, out, nullptr, &error); hr != S_OK) {
         ADD_FAILURE() << "graph run failed (" << std::hex << hr << "): " << error;
     } else if (!ReadWav(out, written, &output)) {
         ADD_FAILURE() << "the output is not a readable WAV file";

@@ -53,7 +53,10 @@ TEST_P(SavedStreamTest, AStateFileRoundTripsThroughTheHostsCommands) {
     const std::wstring path =
         TempWavPath((L"corvane-state-" + std::to_wstring(GetCurrentProcessId()) + L".bin").c_str());
     std::string error;
-    ASSERT_EQ(S_OK, SaveStateFile(filter.Get(), path, &error)) << error;
+    PendingFile file;
+    ASSERT_EQ(S_OK, file.Create(path));
+    ASSERT_EQ(S_OK, SaveState(filter.Get(), &file, &error)) << error;
+    ASSERT_EQ(S_OK, KeepTogether({&file}));
     const ComPtr<IBaseFilter> fresh = NewFilter();
     ASSERT_EQ(S_OK, LoadStateFile(fresh.Get(), path, &error)) << error;
     EXPECT_EQ(ScrambledBlock(), SavedBlock(fresh.Get()));

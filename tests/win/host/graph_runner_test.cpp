@@ -43,7 +43,7 @@ class GraphRunnerTest : public testing::Test {
 TEST_F(GraphRunnerTest, WritesTheProcessedFile) {
     std::string error;
     ASSERT_HRESULT_SUCCEEDED(ProcessThroughGraph(pass_through_.Get(), folder_.File(L"in.wav"),
-                                                 folder_.File(L"out.wav"), &error))
+                                                 folder_.File(L"out.wav"), nullptr, &error))
         << error;
     WavFormat out_format;
     EXPECT_EQ(ReadWavData(folder_.File(L"out.wav"), &out_format), samples_);
@@ -74,7 +74,8 @@ TEST_F(GraphRunnerTest, FailuresLeaveNoOutputAndSayWhy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
-        EXPECT_TRUE(FAILED(ProcessThroughGraph(pass_through_.Get(), c.input, c.output, &error)));
+        EXPECT_TRUE(
+            FAILED(ProcessThroughGraph(pass_through_.Get(), c.input, c.output, nullptr, &error)));
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
         EXPECT_FALSE(FileExists(folder_.File(L"out.wav")));
         EXPECT_EQ(folder_.FileNames().size(), 2u);
@@ -92,7 +93,7 @@ TEST_F(GraphRunnerTest, ARefusedFormatFailsTheConnection) {
     ASSERT_HRESULT_SUCCEEDED(grabber->SetMediaType(&video));
     std::string error;
     EXPECT_TRUE(FAILED(ProcessThroughGraph(pass_through_.Get(), folder_.File(L"in.wav"),
-                                           folder_.File(L"out.wav"), &error)));
+                                           folder_.File(L"out.wav"), nullptr, &error)));
     EXPECT_NE(error.find("refuses the input format (16-bit PCM, 2 channel(s), 44100 Hz"),
               std::string::npos)
         << error;

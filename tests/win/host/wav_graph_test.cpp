@@ -112,6 +112,7 @@ TEST_F(WavGraphTest, SourceToRendererIsBitExact) {
         RunToCompletion();
         EXPECT_EQ(renderer_->FramesWritten(), c.frames);
         ASSERT_HRESULT_SUCCEEDED(control_->Stop());
+        ASSERT_HRESULT_SUCCEEDED(renderer_->KeepOutput());
         WavFormat out_format;
         EXPECT_EQ(ReadWavData(folder_.File(L"out.wav"), &out_format), data);
         EXPECT_EQ(out_format.kind, c.format.kind);
@@ -146,6 +147,7 @@ TEST_F(WavGraphTest, ExtensibleInputIsOfferedAsExtensible) {
     FreeMediaType(type);
     RunToCompletion();
     ASSERT_HRESULT_SUCCEEDED(control_->Stop());
+    ASSERT_HRESULT_SUCCEEDED(renderer_->KeepOutput());
     WavFormat out_format;
     EXPECT_EQ(ReadWavData(folder_.File(L"out.wav"), &out_format), data);
     EXPECT_EQ(out_format.kind, SampleKind::kFloat);
@@ -170,8 +172,8 @@ TEST_F(WavGraphTest, EndOfStreamWhilePausedCompletesOnceAfterRun) {
     BuildSourceToRenderer(folder_.File(L"in.wav"), folder_.File(L"out.wav"));
     ASSERT_HRESULT_SUCCEEDED(control_->Pause());
     // The source streams while paused; wait until the whole file is in.
-    for (int i = 0; i < 500 && !renderer_->OutputCommitted(); ++i) Sleep(10);
-    ASSERT_TRUE(renderer_->OutputCommitted());
+    for (int i = 0; i < 500 && !renderer_->OutputComplete(); ++i) Sleep(10);
+    ASSERT_TRUE(renderer_->OutputComplete());
     EXPECT_EQ(CountEvents(events_.Get(), EC_COMPLETE), 0);
     RunToCompletion();
     EXPECT_EQ(CountEvents(events_.Get(), EC_COMPLETE), 1);
@@ -212,7 +214,8 @@ TEST_F(WavGraphTest, StoppingBeforeTheEndLeavesNoOutput) {
     EXPECT_TRUE(source_->StreamFailed());
     ASSERT_HRESULT_SUCCEEDED(control_->Stop());
     ASSERT_HRESULT_SUCCEEDED(renderer_->GetPin(0)->EndFlush());
-    EXPECT_FALSE(renderer_->OutputCommitted());
+    EXPECT_FALSE(renderer_->OutputComplete());
+    EXPECT_EQ(renderer_->KeepOutput(), E_UNEXPECTED);
     EXPECT_EQ(folder_.FileNames(), std::vector<std::wstring>{L"in.wav"});
 }
 

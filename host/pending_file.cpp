@@ -1,0 +1,41 @@
+#include "pending_file.h"
+
+namespace {
+
+// Attempts at a free temporary name before giving up.
+constexpr int kTempNameAttempts = 100;
+
+}  // namespace
+
+HRESULT PendingFile::Create(const std::wstring& target) {
+    Discard();
+    const std::wstring stem = target + L".partial-" + std::to_wstring(GetCurrentProcessId()) + L"-";
+    HRESULT hr = HRESULT_FROM_WIN32(ERROR_FILE_EXISTS);
+    // CREATE_NEW never takes over a file that is there already.
+    for (int i = 0; i < kTempNameAttempts && hr == HRESULT_FROM_WIN32(ERROR_FILE_EXISTS); ++i) {
+        hr = file_.CreateNew(stem + std::to_wstring(i));
+    }
+    if (SUCCEEDED(hr)) hr = file_.SetDeleteOnClose(true);
+    if (FAILED(hr)) {
+        Discard();
+        return hr;
+    }
+    target_ = target;
+    return S_OK;
+}
+
+HRESULT KeepTogether(std::initializer_list<PendingFile*> files) {
+    HRESULT hr = S_OK;
+    for (PendingFile* file : files) {
+        if (SUCCEEDED(hr) && file != nullptr && file->IsOpen()) {
+            hr = file->file_.SetDeleteOnClose(false);
+        }
+    }
+    for (PendingFile* file : files) {
+        if (file == nullptr || !file->IsOpen()) continue;
+        if (SUCCEEDED(hr)) hr = file->file_.RenameTo(file->target_);
+        if (FAILED(hr)) file->file_.SetDeleteOnClose(true);
+        file->Discard();
+    }
+    return hr;
+}
