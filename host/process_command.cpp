@@ -35,15 +35,6 @@ HRESULT WriteTestSignal(std::wstring* path, std::string* error) {
     return hr;
 }
 
-HRESULT PrepareState(IBaseFilter* plugin, const CommandLine& command, std::string* error) {
-    HRESULT hr = S_OK;
-    if (!command.preset.empty()) hr = ApplyPreset(plugin, command.preset, error);
-    if (SUCCEEDED(hr) && !command.load_path.empty()) {
-        hr = LoadStateFile(plugin, command.load_path, error);
-    }
-    return hr;
-}
-
 // Refuses, before anything runs, a plan that would overwrite the input or the output with
 // something else, or write where no folder is.
 HRESULT CheckFilePlan(const std::wstring& input, const std::wstring& output,
@@ -78,7 +69,7 @@ HRESULT Process(const CommandLine& command, std::string* error) {
 
     Microsoft::WRL::ComPtr<IBaseFilter> plugin;
     hr = CreatePluginFilter(command.plugin, &plugin, error);
-    if (SUCCEEDED(hr)) hr = PrepareState(plugin.Get(), command, error);
+    if (SUCCEEDED(hr)) hr = ApplyStateSteps(plugin.Get(), command.state_steps, error);
     if (FAILED(hr)) return hr;
 
     if (test_signal) {
