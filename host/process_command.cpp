@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "console_text.h"
+#include "file_arguments.h"
 #include "file_paths.h"
 #include "graph_runner.h"
 #include "plugin_registry.h"
@@ -64,7 +65,8 @@ HRESULT Process(const CommandLine& command, std::string* error) {
     const bool test_signal = command.input.empty();
     std::wstring input = command.input;
     const std::wstring output = test_signal ? kTestOutputName : command.output;
-    HRESULT hr = CheckFilePlan(input, output, command.save_path, error);
+    HRESULT hr = CheckFileArguments(command, error);
+    if (SUCCEEDED(hr)) hr = CheckFilePlan(input, output, command.save_path, error);
     if (FAILED(hr)) return hr;
 
     Microsoft::WRL::ComPtr<IBaseFilter> plugin;
