@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <map>
+#include <set>
 
 #include "console_text.h"
 
@@ -22,11 +23,16 @@ const std::map<std::wstring, CommandRule>& Commands() {
     return commands;
 }
 
-// The option's value field in `command`, or null when the command has no such option.
+std::wstring* NewStateStep(StateStep::Kind kind, CommandLine* command) {
+    command->state_steps.push_back({kind, {}});
+    return &command->state_steps.back().value;
+}
+
+// Where the option's value goes in `command`, or null when the command has no such option.
 std::wstring* OptionTarget(const std::wstring& option, CommandLine* command) {
     if (command->kind == CommandKind::kProcess) {
-        if (option == L"--preset") return &command->preset;
-        if (option == L"--load") return &command->load_path;
+        if (option == L"--preset") return NewStateStep(StateStep::Kind::kPreset, command);
+        if (option == L"--load") return NewStateStep(StateStep::Kind::kLoad, command);
         if (option == L"--save") return &command->save_path;
     }
     if (command->kind == CommandKind::kPage && option == L"--screenshot") {
@@ -50,6 +56,7 @@ bool ParseCommandLine(const std::vector<std::wstring>& args, CommandLine* comman
     }
     command->kind = rule->second.kind;
     std::vector<std::wstring> positional;
+    std::set<std::wstring> options_seen;
     for (size_t i = 1; i < args.size(); ++i) {
         if (!args[i].starts_with(L"--")) {
             positional.push_back(args[i]);
@@ -58,6 +65,10 @@ bool ParseCommandLine(const std::vector<std::wstring>& args, CommandLine* comman
         std::wstring* target = OptionTarget(args[i], command);
         if (target == nullptr) {
             *error = "unknown option " + Quoted(args[i]);
+            return false;
+        }
+        if (!options_seen.insert(args[i]).second) {
+            *error = "option " + Quoted(args[i]) + " is given more than once; give it once";
             return false;
         }
         if (i + 1 == args.size()) {
@@ -97,6 +108,7 @@ const char* UsageText() {
            "  corvane list\n"
            "  corvane process PLUGIN [IN.wav OUT.wav] [--preset N|NAME] [--load FILE] "
            "[--save FILE]\n"
+           "    (--preset and --load are applied in the order given)\n"
            "  corvane presets PLUGIN\n"
            "  corvane page PLUGIN [--screenshot FILE.png]\n"
            "PLUGIN is a plug-in's name (its DLL file name without extension) or its DLL path.\n";

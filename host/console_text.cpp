@@ -28,3 +28,5 @@ std::string HresultText(HRESULT hr) {
 void PrintError(const std::string& message) {
     std::fprintf(stderr, "corvane: %s\n", message.c_str());
 }
+
+void PrintWarning(const std::string& message) { PrintError("warning: " + message); }

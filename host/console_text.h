@@ -12,3 +12,5 @@ std::string Quoted(const std::wstring& text);
 std::string HresultText(HRESULT hr);
 // Prints "corvane: <message>" on stderr.
 void PrintError(const std::string& message);
+// Prints "corvane: warning: <message>" on stderr.
+void PrintWarning(const std::string& message);

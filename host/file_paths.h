@@ -6,7 +6,9 @@
 
 #include <string>
 
-// The absolute form of `path`, of any length; empty when it cannot be formed.
+// The absolute form of `path`, of any length; empty when it cannot be formed. Under Wine a path
+// that begins with '/' comes from a Linux command line and means that Linux path, even with two
+// slashes (which Windows would read as a network share).
 std::wstring FullPath(const std::wstring& path);
 
 // The form CreateFileW takes at any length: the full path, behind the \\?\ prefix when it is
@@ -22,6 +24,15 @@ std::wstring NativePath(const std::wstring& path);
 bool SameFile(const std::wstring& a, const std::wstring& b);
 
 bool FileExists(const std::wstring& path);
+
+enum class FileKind { kMissing, kRegular, kFolder, kPipe, kDevice, kUnknown };
+
+// What `path` names; kUnknown when it exists but cannot be looked at (the open will say why).
+FileKind KindOfFile(const std::wstring& path);
+
+// The first character of `path` that no Windows file name can hold (< > | ? * ", a control
+// character, a ':' other than the one of a drive as in C:\), in words; empty when there is none.
+std::string ForbiddenNameCharacter(const std::wstring& path);
 
 // True when the folder that would hold `path` exists.
 bool ParentFolderExists(const std::wstring& path);

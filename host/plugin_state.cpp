@@ -3,7 +3,7 @@
 #include <objbase.h>
 #include <wrl/client.h>
 
-#include <cwctype>
+#include <algorithm>
 
 #include "console_text.h"
 #include "file_paths.h"
@@ -23,24 +23,35 @@ HRESULT QueryPresets(IBaseFilter* plugin, ComPtr<IEffectPresets>* presets) {
                                   reinterpret_cast<void**>(presets->ReleaseAndGetAddressOf()));
 }
 
-bool ParseIndex(const std::wstring& text, int* index) {
-    if (text.empty() || text.size() > 9) return false;
-    int value = 0;
-    for (wchar_t c : text) {
-        if (!std::iswdigit(c)) return false;
-        value = value * 10 + (c - L'0');
-    }
-    *index = value;
-    return true;
+bool IsPresetIndex(const std::wstring& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
 }
 
-int FindPresetIndex(const std::vector<std::wstring>& names, const std::wstring& preset) {
-    int index = -1;
-    if (ParseIndex(preset, &index)) return index < static_cast<int>(names.size()) ? index : -1;
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == preset) return static_cast<int>(i);
+// The value of the digits when it is below `limit`, otherwise `limit`; leading zeros count for
+// nothing and no length of digits overflows.
+size_t IndexBelow(const std::wstring& digits, size_t limit) {
+    size_t value = 0;
+    for (wchar_t c : digits) {
+        value = value * 10 + static_cast<size_t>(c - L'0');
+        if (value >= limit) return limit;
     }
-    return -1;
+    return value;
+}
+
+// The preset's index, or names.size() when there is none: digits are an index, anything else
+// a name matched exactly.
+size_t FindPresetIndex(const std::vector<std::wstring>& names, const std::wstring& preset) {
+    if (IsPresetIndex(preset)) return IndexBelow(preset, names.size());
+    return static_cast<size_t>(std::find(names.begin(), names.end(), preset) - names.begin());
+}
+
+std::string NoSuchPreset(const std::wstring& preset, size_t count) {
+    const std::string listing = "'corvane presets PLUGIN' lists them";
+    if (!IsPresetIndex(preset)) return "unknown preset " + Quoted(preset) + " (" + listing + ")";
+    if (count == 0) return "preset " + Quoted(preset) + ": this plug-in has no presets";
+    return "preset index " + Quoted(preset) + " is out of range: the presets are 0 to " +
+           std::to_string(count - 1) + " (" + listing + ")";
 }
 
 }  // namespace
@@ -66,14 +77,14 @@ HRESULT ApplyPreset(IBaseFilter* plugin, const std::wstring& preset, std::string
         *error = "the plug-in's presets cannot be read (" + HresultText(hr) + ")";
         return hr;
     }
-    const int index = FindPresetIndex(names, preset);
-    if (index < 0) {
-        *error = "unknown preset " + Quoted(preset) + " ('corvane presets PLUGIN' lists them)";
+    const size_t index = FindPresetIndex(names, preset);
+    if (index == names.size()) {
+        *error = NoSuchPreset(preset, names.size());
         return E_INVALIDARG;
     }
     ComPtr<IEffectPresets> presets;
     hr = QueryPresets(plugin, &presets);
-    if (SUCCEEDED(hr)) hr = presets->ApplyPreset(index);
+    if (SUCCEEDED(hr)) hr = presets->ApplyPreset(static_cast<int>(index));
     if (FAILED(hr))
         *error = "applying preset " + Quoted(preset) + " failed (" + HresultText(hr) + ")";
     return hr;
@@ -112,6 +123,17 @@ HRESULT LoadStateFile(IBaseFilter* plugin, const std::wstring& path, std::string
                  HresultText(hr) + ")";
     }
     return hr;
+}
+
+HRESULT ApplyStateSteps(IBaseFilter* plugin, const std::vector<StateStep>& steps,
+                        std::string* error) {
+    for (const StateStep& step : steps) {
+        const HRESULT hr = step.kind == StateStep::Kind::kPreset
+                               ? ApplyPreset(plugin, step.value, error)
+                               : LoadStateFile(plugin, step.value, error);
+        if (FAILED(hr)) return hr;
+    }
+    return S_OK;
 }
 
 HRESULT SaveState(IBaseFilter* plugin, PendingFile* file, std::string* error) {

@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "console_text.h"
+#include "file_arguments.h"
 #include "file_paths.h"
 #include "graph_runner.h"
 #include "plugin_registry.h"
@@ -31,15 +32,6 @@ HRESULT WriteTestSignal(std::wstring* path, std::string* error) {
     if (FAILED(hr)) {
         DeleteFileW(path->c_str());
         *error = "cannot write the test signal (" + HresultText(hr) + ")";
-    }
-    return hr;
-}
-
-HRESULT PrepareState(IBaseFilter* plugin, const CommandLine& command, std::string* error) {
-    HRESULT hr = S_OK;
-    if (!command.preset.empty()) hr = ApplyPreset(plugin, command.preset, error);
-    if (SUCCEEDED(hr) && !command.load_path.empty()) {
-        hr = LoadStateFile(plugin, command.load_path, error);
     }
     return hr;
 }
@@ -73,7 +65,8 @@ HRESULT Process(const CommandLine& command, std::string* error) {
     const bool test_signal = command.input.empty();
     std::wstring input = command.input;
     const std::wstring output = test_signal ? kTestOutputName : command.output;
-    HRESULT hr = CheckFilePlan(input, output, command.save_path, error);
+    HRESULT hr = CheckFileArguments(command, error);
+    if (SUCCEEDED(hr)) hr = CheckFilePlan(input, output, command.save_path, error);
     if (FAILED(hr)) return hr;
     // The state file is created now, so that an unwritable one is refused before any processing.
     PendingFile state;
@@ -87,7 +80,7 @@ HRESULT Process(const CommandLine& command, std::string* error) {
 
     Microsoft::WRL::ComPtr<IBaseFilter> plugin;
     hr = CreatePluginFilter(command.plugin, &plugin, error);
-    if (SUCCEEDED(hr)) hr = PrepareState(plugin.Get(), command, error);
+    if (SUCCEEDED(hr)) hr = ApplyStateSteps(plugin.Get(), command.state_steps, error);
     // Processing leaves the parameters as they are, so the state saved now is the state after
     // the run; it waits in its pending file to be moved into place with the output.
     if (SUCCEEDED(hr) && state.IsOpen()) hr = SaveState(plugin.Get(), &state, error);

@@ -37,7 +37,12 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
 
 void PutId(std::vector<uint8_t>& out, const char (&id)[5]) { out.insert(out.end(), id, id + 4); }
 
-bool IdIs(const uint8_t* p, const char (&id)[5]) { return std::memcmp(p, id, 4) == 0; }
+bool IdIs(const void* p, const char (&id)[5]) { return std::memcmp(p, id, 4) == 0; }
+
+// The bytes after `offset`, zero when the source is shorter.
+uint64_t BytesAfter(uint64_t file_size, uint64_t offset) {
+    return file_size > offset ? file_size - offset : 0;
+}
 
 bool KindFromTag(uint16_t tag, SampleKind* kind) {
     if (tag == kTagPcm) {
@@ -84,9 +89,63 @@ WavError ReadExtensibleFields(const uint8_t* bytes, size_t size, WavFormat* form
     return WavError::kNone;
 }
 
+bool ReadChunk(ByteSource& source, uint64_t offset, WavChunk* chunk) {
+    uint8_t header[kChunkHeaderSize];
+    if (source.ReadAt(offset, header, sizeof(header)) != sizeof(header)) return false;
+    std::memcpy(chunk->id, header, 4);
+    chunk->offset = offset;
+    chunk->size = Read32(header + 4);
+    return true;
+}
+
+// RIFF chunks are word-aligned: an odd-sized body is followed by a pad byte.
+uint64_t NextChunkOffset(const WavChunk& chunk) {
+    return chunk.offset + kChunkHeaderSize + chunk.size + (chunk.size & 1);
+}
+
+bool IsPrintable(char c) { return c >= 0x20 && c <= 0x7E; }
+
+// Chunk ids are four printable ASCII characters.
+bool LooksLikeChunkId(const char* id) { return std::all_of(id, id + 4, IsPrintable); }
+
+// True when an odd-sized chunk's writer left out the pad byte: no chunk where the next one
+// belongs, but one a byte earlier.
+bool PadByteMissing(ByteSource& source, const WavChunk& chunk) {
+    if ((chunk.size & 1) == 0) return false;
+    WavChunk next, unpadded;
+    const uint64_t next_offset = NextChunkOffset(chunk);
+    return !(ReadChunk(source, next_offset, &next) && LooksLikeChunkId(next.id)) &&
+           ReadChunk(source, next_offset - 1, &unpadded) && LooksLikeChunkId(unpadded.id);
+}
+
+WavError Fault(WavError error, const WavChunk& chunk, WavLayout* layout) {
+    layout->faulty_chunk = chunk;
+    return error;
+}
+
+// The chunk's id for a message, a non-printable byte shown as '?'.
+std::string ChunkName(const WavChunk& chunk) {
+    std::string name(chunk.id, 4);
+    for (char& c : name) c = IsPrintable(c) ? c : '?';
+    return "the '" + name + "' chunk (at byte " + std::to_string(chunk.offset) + ")";
+}
+
+std::string DescribeChunkFault(WavError error, const WavLayout& layout) {
+    const WavChunk& chunk = layout.faulty_chunk;
+    const uint64_t body = chunk.offset + kChunkHeaderSize;
+    if (error == WavError::kMissingPadByte) {
+        return ChunkName(chunk) + " has an odd size, " + std::to_string(chunk.size) +
+               " bytes, but no pad byte after it: the next chunk starts at byte " +
+               std::to_string(body + chunk.size) + ", not " + std::to_string(body + chunk.size + 1);
+    }
+    return ChunkName(chunk) + " claims " + std::to_string(chunk.size) + " bytes, but only " +
+           std::to_string(BytesAfter(layout.file_size, body)) +
+           " follow its header (the file ends at byte " + std::to_string(layout.file_size) + ")";
+}
+
 }  // namespace
 
-std::string_view DescribeWavError(WavError error) {
+std::string DescribeWavError(WavError error, const WavLayout& layout) {
     switch (error) {
         case WavError::kNone:
             return "no error";
@@ -102,8 +161,26 @@ std::string_view DescribeWavError(WavError error) {
             return "inconsistent fmt chunk (channels, rate or block align)";
         case WavError::kNoDataChunk:
             return "no data chunk";
+        case WavError::kChunkPastEnd:
+        case WavError::kMissingPadByte:
+            return DescribeChunkFault(error, layout);
     }
     return "unknown error";
+}
+
+std::string DescribeDataShortfall(const WavLayout& layout) {
+    const uint64_t declared = layout.declared_data_bytes;
+    const uint64_t held = BytesAfter(layout.file_size, layout.data_offset);
+    if (declared == layout.data_bytes) return {};
+    const std::string reading = "; reading its " +
+                                std::to_string(layout.data_bytes / layout.format.block_align) +
+                                " whole frames (" + std::to_string(layout.data_bytes) + " bytes)";
+    if (declared > held) {
+        return "the data chunk claims " + std::to_string(declared) + " bytes but the file holds " +
+               std::to_string(held) + " after its header" + reading;
+    }
+    return "the data chunk's " + std::to_string(declared) + " bytes end inside a frame (" +
+           std::to_string(layout.format.block_align) + " bytes a frame)" + reading;
 }
 
 WavError ParseFormatBlock(const uint8_t* bytes, size_t size, WavFormat* format) {
@@ -120,7 +197,9 @@ WavError ParseFormatBlock(const uint8_t* bytes, size_t size, WavFormat* format) 
 }
 
 WavError ParseWavFile(ByteSource& source, WavLayout* layout) {
+    *layout = WavLayout{};
     const uint64_t file_size = source.Size();
+    layout->file_size = file_size;
     uint8_t riff[kRiffHeaderSize];
     if (source.ReadAt(0, riff, sizeof(riff)) != sizeof(riff) || !IdIs(riff, "RIFF") ||
         !IdIs(riff + 8, "WAVE")) {
@@ -128,31 +207,31 @@ WavError ParseWavFile(ByteSource& source, WavLayout* layout) {
     }
     bool have_format = false;
     bool have_data = false;
-    WavError format_error = WavError::kNoFormatChunk;
-    uint64_t offset = kRiffHeaderSize;
-    uint8_t header[kChunkHeaderSize];
+    WavChunk chunk;
     // Every step advances by at least a chunk header, so the walk ends at the end of the file.
-    while (!(have_format && have_data) &&
-           source.ReadAt(offset, header, sizeof(header)) == sizeof(header)) {
-        const uint32_t chunk_size = Read32(header + 4);
-        const uint64_t body = offset + kChunkHeaderSize;
-        if (!have_format && IdIs(header, "fmt ")) {
+    for (uint64_t offset = kRiffHeaderSize; ReadChunk(source, offset, &chunk);
+         offset = NextChunkOffset(chunk)) {
+        const uint64_t body = chunk.offset + kChunkHeaderSize;
+        const bool past_end = chunk.size > BytesAfter(file_size, body);
+        if (!have_format && IdIs(chunk.id, "fmt ")) {
+            if (past_end) return Fault(WavError::kChunkPastEnd, chunk, layout);
             uint8_t block[kExtensibleFormatSize] = {};
-            const size_t wanted = std::min<size_t>(chunk_size, sizeof(block));
-            if (source.ReadAt(body, block, wanted) != wanted) {
-                return WavError::kTruncatedFormatChunk;
-            }
-            format_error = ParseFormatBlock(block, wanted, &layout->format);
-            if (format_error != WavError::kNone) return format_error;
+            const size_t size = std::min<size_t>(chunk.size, sizeof(block));
+            if (source.ReadAt(body, block, size) != size) return WavError::kTruncatedFormatChunk;
+            const WavError error = ParseFormatBlock(block, size, &layout->format);
+            if (error != WavError::kNone) return error;
             have_format = true;
-        } else if (!have_data && IdIs(header, "data")) {
+        } else if (!have_data && IdIs(chunk.id, "data")) {
             layout->data_offset = body;
-            layout->data_bytes = std::min<uint64_t>(chunk_size, file_size - body);
+            layout->declared_data_bytes = chunk.size;
+            layout->data_bytes = std::min<uint64_t>(chunk.size, BytesAfter(file_size, body));
             have_data = true;
         }
-        offset = body + chunk_size + (chunk_size & 1);
+        if (have_format && have_data) break;
+        if (past_end) return Fault(WavError::kChunkPastEnd, chunk, layout);
+        if (PadByteMissing(source, chunk)) return Fault(WavError::kMissingPadByte, chunk, layout);
     }
-    if (!have_format) return format_error;
+    if (!have_format) return WavError::kNoFormatChunk;
     if (!have_data) return WavError::kNoDataChunk;
     layout->data_bytes -= layout->data_bytes % layout->format.block_align;
     return WavError::kNone;

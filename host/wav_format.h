@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <string>
 #include <vector>
 
 enum class SampleKind { kPcm, kFloat };
@@ -28,10 +28,11 @@ enum class WavError {
     kUnsupportedFormat,
     kInconsistentFormat,
     kNoDataChunk,
+    // A chunk the walk must pass claims more bytes than the file holds after its header.
+    kChunkPastEnd,
+    // An odd-sized chunk is not followed by its pad byte: the next chunk starts one byte early.
+    kMissingPadByte,
 };
-
-// A one-line description of the error, for messages.
-std::string_view DescribeWavError(WavError error);
 
 // Random access to the bytes of a file (or of memory in tests).
 class ByteSource {
@@ -42,15 +43,38 @@ class ByteSource {
     virtual size_t ReadAt(uint64_t offset, void* destination, size_t count) = 0;
 };
 
+// A chunk as its header gives it.
+struct WavChunk {
+    char id[5] = {};
+    uint64_t offset = 0;  // of the header
+    uint32_t size = 0;
+};
+
 struct WavLayout {
     WavFormat format;
     uint64_t data_offset = 0;
     // Whole frames only, and never past the end of the file.
     uint64_t data_bytes = 0;
+    // As the data chunk's header gives it: more than `data_bytes` when the file ends early or
+    // the data ends inside a frame.
+    uint32_t declared_data_bytes = 0;
+    uint64_t file_size = 0;
+    // The chunk that kChunkPastEnd or kMissingPadByte is about.
+    WavChunk faulty_chunk;
 };
 
 // Walks the RIFF chunks and finds the format and the sample data; unknown chunks are skipped.
+// A data chunk that claims more than the file holds, or ends inside a frame, is read to its last
+// whole frame (DescribeDataShortfall says so); any other chunk that runs past the end of the
+// file before both are found is an error.
 WavError ParseWavFile(ByteSource& source, WavLayout* layout);
+
+// The error in a sentence; for kChunkPastEnd and kMissingPadByte it names the chunk, where it is
+// and what is wrong with its size.
+std::string DescribeWavError(WavError error, const WavLayout& layout);
+
+// Empty when the data chunk is whole; otherwise both sizes and what is read, in a sentence.
+std::string DescribeDataShortfall(const WavLayout& layout);
 
 // Reads a WAVEFORMATEX or WAVEFORMATEXTENSIBLE block (a fmt chunk body or a media type's format
 // block). Accepts 8/16/24/32-bit PCM and 32/64-bit float, with a block align that matches.

@@ -56,11 +56,13 @@ HRESULT WavSourceFilter::Open(const std::wstring& path, std::string* error) {
     }
     const WavError parse = ParseWavFile(file_, &layout_);
     if (parse != WavError::kNone) {
-        *error = DescribeWavError(parse);
+        *error = DescribeWavError(parse, layout_);
         layout_ = WavLayout{};
         file_.Close();
         return VFW_E_INVALID_FILE_FORMAT;
     }
+    const std::string shortfall = DescribeDataShortfall(layout_);
+    if (!shortfall.empty()) PrintWarning(Quoted(path) + ": " + shortfall);
     return S_OK;
 }
 

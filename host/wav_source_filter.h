@@ -39,7 +39,8 @@ class WavSourceFilter : public CBaseFilter {
     WavSourceFilter();
     ~WavSourceFilter() override;
 
-    // Opens and parses the file; on failure `error` says what is wrong with it.
+    // Opens and parses the file; on failure `error` says what is wrong with it. A data chunk cut
+    // short is streamed to its last whole frame, with a warning on stderr.
     HRESULT Open(const std::wstring& path, std::string* error);
     const WavFormat& Format() const { return layout_.format; }
     uint64_t TotalFrames() const { return layout_.data_bytes / layout_.format.block_align; }

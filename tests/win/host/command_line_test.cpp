@@ -12,11 +12,13 @@ struct ParseCase {
     std::wstring plugin = {};
     std::wstring input = {};
     std::wstring output = {};
-    std::wstring preset = {};
-    std::wstring load_path = {};
+    std::vector<StateStep> state_steps = {};
     std::wstring save_path = {};
     std::wstring screenshot_path = {};
 };
+
+const StateStep::Kind kPreset = StateStep::Kind::kPreset;
+const StateStep::Kind kLoad = StateStep::Kind::kLoad;
 
 TEST(CommandLine, Table) {
     const ParseCase cases[] = {
@@ -29,16 +31,23 @@ TEST(CommandLine, Table) {
          L"x.dll",
          L"a.wav",
          L"b.wav",
-         L"2",
-         L"s.bin",
+         {{kPreset, L"2"}, {kLoad, L"s.bin"}},
          L"t.bin"},
+        // A load given first is applied first.
+        {{L"process", L"p", L"a.wav", L"b.wav", L"--load", L"s.bin", L"--preset", L"01"},
+         true,
+         CommandKind::kProcess,
+         L"p",
+         L"a.wav",
+         L"b.wav",
+         {{kLoad, L"s.bin"}, {kPreset, L"01"}}},
         {{L"process", L"--preset", L"Wide Room", L"p", L"a.wav", L"b.wav"},
          true,
          CommandKind::kProcess,
          L"p",
          L"a.wav",
          L"b.wav",
-         L"Wide Room"},
+         {{kPreset, L"Wide Room"}}},
         {{L"presets", L"p"}, true, CommandKind::kPresets, L"p"},
         {{L"page", L"p", L"--screenshot", L"s.png"},
          true,
@@ -46,8 +55,7 @@ TEST(CommandLine, Table) {
          L"p",
          L"",
          L"",
-         L"",
-         L"",
+         {},
          L"",
          L"s.png"},
         {{}, false},
@@ -75,10 +83,27 @@ TEST(CommandLine, Table) {
         EXPECT_EQ(command.plugin, c.plugin);
         EXPECT_EQ(command.input, c.input);
         EXPECT_EQ(command.output, c.output);
-        EXPECT_EQ(command.preset, c.preset);
-        EXPECT_EQ(command.load_path, c.load_path);
+        EXPECT_EQ(command.state_steps, c.state_steps);
         EXPECT_EQ(command.save_path, c.save_path);
         EXPECT_EQ(command.screenshot_path, c.screenshot_path);
+    }
+}
+
+TEST(CommandLine, AnOptionGivenTwiceIsRefusedByName) {
+    const std::vector<std::wstring> cases[] = {
+        {L"process", L"p", L"--preset", L"1", L"--preset", L"2"},
+        {L"process", L"p", L"--load", L"a", L"--preset", L"1", L"--load", L"a"},
+        {L"process", L"p", L"a.wav", L"b.wav", L"--save", L"s", L"--save", L"t"},
+        {L"page", L"p", L"--screenshot", L"a.png", L"--screenshot", L"b.png"},
+    };
+    for (const std::vector<std::wstring>& args : cases) {
+        const std::string option(args[args.size() - 2].begin(), args[args.size() - 2].end());
+        SCOPED_TRACE(option);
+        CommandLine command;
+        std::string error;
+        ASSERT_FALSE(ParseCommandLine(args, &command, &error));
+        EXPECT_NE(error.find("'" + option + "' is given more than once"), std::string::npos)
+            << error;
     }
 }
 

@@ -77,6 +77,12 @@ Bytes Riff(std::initializer_list<Bytes> chunks, const char* form = "WAVE") {
 
 Bytes Data(size_t bytes) { return Bytes(bytes, 0x5A); }
 
+// An odd-sized chunk as a writer that forgets the pad byte leaves it.
+Bytes Unpadded(Bytes chunk) {
+    chunk.pop_back();
+    return chunk;
+}
+
 Bytes Truncate(Bytes bytes, size_t size) {
     bytes.resize(size);
     return bytes;
@@ -91,6 +97,9 @@ struct ParseCase {
     bool extensible = false;
     uint64_t data_offset = 0;
     uint64_t data_bytes = 0;
+    // The chunk an error names, and where its header is.
+    std::string faulty_chunk = {};
+    uint64_t faulty_offset = 0;
 };
 
 const Bytes kStereo16 = Fmt(1, 2, 44100, 16);
@@ -121,6 +130,9 @@ std::vector<ParseCase> ParseCases() {
         {"data longer than the file, clamped to whole frames",
          Truncate(Riff({Chunk("fmt ", kStereo16), Chunk("data", Data(400))}), 44 + 101),
          WavError::kNone, SampleKind::kPcm, 2, false, 44, 100},
+        {"data ending inside a frame, cut to whole frames",
+         Riff({Chunk("fmt ", kStereo16), Chunk("data", Data(402))}), WavError::kNone,
+         SampleKind::kPcm, 2, false, 44, 400},
         {"data size beyond 4 GB claimed",
          Riff({Chunk("fmt ", kStereo16), Chunk("data", Data(16), 0xFFFFFFF0u)}), WavError::kNone,
          SampleKind::kPcm, 2, false, 44, 16},
@@ -131,7 +143,38 @@ std::vector<ParseCase> ParseCases() {
         {"RIFF but not WAVE", Riff({Chunk("fmt ", kStereo16)}, "AVI "), WavError::kNotRiffWave},
         {"truncated RIFF header", Truncate(canonical, 10), WavError::kNotRiffWave},
         {"empty file", {}, WavError::kNotRiffWave},
-        {"fmt chunk cut off", Truncate(canonical, 30), WavError::kTruncatedFormatChunk},
+        {.name = "fmt chunk cut off",
+         .file = Truncate(canonical, 30),
+         .error = WavError::kChunkPastEnd,
+         .faulty_chunk = "fmt ",
+         .faulty_offset = 12},
+        {.name = "fmt chunk claiming 0xFFFFFFF0 bytes",
+         .file = Riff({Chunk("fmt ", kStereo16, 0xFFFFFFF0u), Chunk("data", Data(8))}),
+         .error = WavError::kChunkPastEnd,
+         .faulty_chunk = "fmt ",
+         .faulty_offset = 12},
+        {.name = "LIST claiming 0x7FFFFFFF bytes before the data",
+         .file = Riff({Chunk("fmt ", kStereo16), Chunk("LIST", Data(10), 0x7FFFFFFFu),
+                       Chunk("data", Data(8))}),
+         .error = WavError::kChunkPastEnd,
+         .faulty_chunk = "LIST",
+         .faulty_offset = 36},
+        {.name = "data before fmt running past the end",
+         .file = Riff({Chunk("data", Data(8), 1000), Chunk("fmt ", kStereo16)}),
+         .error = WavError::kChunkPastEnd,
+         .faulty_chunk = "data",
+         .faulty_offset = 12},
+        {.name = "odd chunk without its pad byte",
+         .file = Riff(
+             {Unpadded(Chunk("LIST", Data(5))), Chunk("fmt ", kStereo16), Chunk("data", Data(8))}),
+         .error = WavError::kMissingPadByte,
+         .faulty_chunk = "LIST",
+         .faulty_offset = 12},
+        {.name = "odd data before fmt without its pad byte",
+         .file = Riff({Unpadded(Chunk("data", Data(5))), Chunk("fmt ", kStereo16)}),
+         .error = WavError::kMissingPadByte,
+         .faulty_chunk = "data",
+         .faulty_offset = 12},
         {"fmt chunk too short", Riff({Chunk("fmt ", Data(14)), Chunk("data", Data(4))}),
          WavError::kTruncatedFormatChunk},
         {"extensible fmt too short",
@@ -139,9 +182,11 @@ std::vector<ParseCase> ParseCases() {
          WavError::kTruncatedFormatChunk},
         {"no fmt", Riff({Chunk("data", Data(4))}), WavError::kNoFormatChunk},
         {"no data", Riff({Chunk("fmt ", kStereo16)}), WavError::kNoDataChunk},
-        {"huge unknown chunk ends the walk",
-         Riff({Chunk("fmt ", kStereo16), Chunk("junk", Data(4), 0xFFFFFFFFu)}),
-         WavError::kNoDataChunk},
+        {.name = "huge unknown chunk before any data",
+         .file = Riff({Chunk("fmt ", kStereo16), Chunk("junk", Data(4), 0xFFFFFFFFu)}),
+         .error = WavError::kChunkPastEnd,
+         .faulty_chunk = "junk",
+         .faulty_offset = 36},
         {"ADPCM", Riff({Chunk("fmt ", Fmt(2, 2, 44100, 4)), Chunk("data", Data(4))}),
          WavError::kUnsupportedFormat},
         {"extensible with a foreign sub-format",
@@ -162,13 +207,52 @@ TEST(WavParse, Table) {
         MemorySource source(c.file);
         WavLayout layout;
         ASSERT_EQ(ParseWavFile(source, &layout), c.error);
-        if (c.error != WavError::kNone) continue;
+        if (c.error != WavError::kNone) {
+            EXPECT_EQ(layout.faulty_chunk.id, c.faulty_chunk);
+            EXPECT_EQ(layout.faulty_chunk.offset, c.faulty_offset);
+            continue;
+        }
         EXPECT_EQ(layout.format.kind, c.kind);
         EXPECT_EQ(layout.format.channels, c.channels);
         EXPECT_EQ(layout.format.extensible, c.extensible);
         EXPECT_EQ(layout.data_offset, c.data_offset);
         EXPECT_EQ(layout.data_bytes, c.data_bytes);
         EXPECT_LE(layout.data_offset + layout.data_bytes, c.file.size());
+    }
+}
+
+TEST(WavParse, MessagesNameTheChunkAndBothSizes) {
+    const Bytes canonical = Riff({Chunk("fmt ", kStereo16), Chunk("data", Data(400))});
+    const struct {
+        Bytes file;
+        std::string error;
+        std::string shortfall = {};
+    } cases[] = {
+        {Riff({Chunk("fmt ", kStereo16, 0xFFFFFFF0u), Chunk("data", Data(8))}),
+         "the 'fmt ' chunk (at byte 12) claims 4294967280 bytes, but only 32 follow its header "
+         "(the file ends at byte 52)"},
+        {Riff({Unpadded(Chunk("LIST", Data(5))), Chunk("fmt ", kStereo16), Chunk("data", Data(8))}),
+         "the 'LIST' chunk (at byte 12) has an odd size, 5 bytes, but no pad byte after it: the "
+         "next chunk starts at byte 25, not 26"},
+        {canonical, "", ""},
+        {Truncate(canonical, 44 + 101), "",
+         "the data chunk claims 400 bytes but the file holds 101 after its header; reading its "
+         "25 whole frames (100 bytes)"},
+        {Riff({Chunk("fmt ", kStereo16), Chunk("data", Data(402))}), "",
+         "the data chunk's 402 bytes end inside a frame (4 bytes a frame); reading its 100 whole "
+         "frames (400 bytes)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error + c.shortfall);
+        MemorySource source(c.file);
+        WavLayout layout;
+        const WavError error = ParseWavFile(source, &layout);
+        if (!c.error.empty()) {
+            EXPECT_EQ(DescribeWavError(error, layout), c.error);
+            continue;
+        }
+        ASSERT_EQ(error, WavError::kNone);
+        EXPECT_EQ(DescribeDataShortfall(layout), c.shortfall);
     }
 }
 
