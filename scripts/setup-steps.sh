@@ -38,11 +38,16 @@ build_run() {
     local stamp=$CORVANE_STAMPS/$name
     # Taken before the build, so that an edit made while it runs leaves the stamp stale.
     touch "$stamp.next"
-    if [ ! -f "$CORVANE_BUILD/$name/CMakeCache.txt" ]; then
-        cmake -S "$CORVANE_ROOT" -B "$CORVANE_BUILD/$name" "$@" >/dev/null
+    local log=$CORVANE_BUILD/$name.log
+    if { [ -f "$CORVANE_BUILD/$name/CMakeCache.txt" ] ||
+        cmake -S "$CORVANE_ROOT" -B "$CORVANE_BUILD/$name" "$@" >"$log" 2>&1; } &&
+        cmake --build "$CORVANE_BUILD/$name" -j"$(nproc)" >"$log" 2>&1; then
+        mv "$stamp.next" "$stamp"
+        return
     fi
-    cmake --build "$CORVANE_BUILD/$name" -j"$(nproc)" >/dev/null
-    mv "$stamp.next" "$stamp"
+    setup_log "the $name build failed; the end of $log:"
+    tail -n 30 "$log" >&2
+    exit 1
 }
 win_current() { build_current win; }
 win_run() {
@@ -56,7 +61,7 @@ prefix_current() { [ -f "$WINEPREFIX/system.reg" ]; }
 prefix_run() {
     setup_log "creating Wine prefix $WINEPREFIX"
     mkdir -p "$WINEPREFIX"
-    wineboot -i >/dev/null 2>&1
+    wineboot -i >/dev/null 2>&1 || { setup_log "wineboot cannot create the prefix"; exit 1; }
     # Pages are laid out in "MS Shell Dlg", which maps to Tahoma; without the font files the
     # dialogs fall back to another face and come out shorter.
     local fonts
