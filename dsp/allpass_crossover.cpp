@@ -6,25 +6,32 @@
 namespace corvane::dsp {
 namespace {
 
-constexpr double kLowestCutoffPerRate = 0.0002;
+// Below fc = fs x 3.8856e-5, t^2 is too small for k1 to differ from -1 in float, which puts a pole
+// on z = 1; from fs x 3.9e-5 up every coefficient stays below 1 in magnitude.
+constexpr double kLowestStableCutoffPerRate = 3.9e-5;
 constexpr double kHighestCutoffPerRate = 0.49;
 
-}  // namespace
-
-CrossoverCoefficients CrossoverDesign(float fc, float piOverRate) noexcept {
-    constexpr double kPi = std::numbers::pi;
-    // The angle pi fc / fs, held within its stable range.
-    double angle = static_cast<double>(fc) * piOverRate;
-    if (!(angle >= kPi * kLowestCutoffPerRate)) {
-        angle = kPi * kLowestCutoffPerRate;
-    } else if (angle > kPi * kHighestCutoffPerRate) {
-        angle = kPi * kHighestCutoffPerRate;
-    }
+CrossoverCoefficients Design(double angle) noexcept {
     const double t = std::tan(angle);
     const double t2 = t * t;
     return {static_cast<float>((t - 1.0) / (t + 1.0)),
             static_cast<float>((2.0 * t2 - 2.0) / (2.0 * (t2 + 1.0))),
             static_cast<float>((t2 - t + 1.0) / (t2 + t + 1.0))};
+}
+
+bool IsStable(const CrossoverCoefficients& c) noexcept {
+    return std::fabs(c.a1) < 1.0f && std::fabs(c.k1) < 1.0f && std::fabs(c.k2) < 1.0f;
+}
+
+}  // namespace
+
+CrossoverCoefficients CrossoverDesign(float fc, float piOverRate) noexcept {
+    constexpr double kPi = std::numbers::pi;
+    // NaN stays NaN here, and its design is then the unstable one.
+    double angle = static_cast<double>(fc) * piOverRate;
+    if (angle > kPi * kHighestCutoffPerRate) angle = kPi * kHighestCutoffPerRate;
+    const CrossoverCoefficients design = Design(angle);
+    return IsStable(design) ? design : Design(kPi * kLowestStableCutoffPerRate);
 }
 
 }  // namespace corvane::dsp

@@ -15,8 +15,10 @@ struct CrossoverCoefficients {
     float k2 = 0.0f;
 };
 
-// fc in Hz, piOverRate = pi / fs. fc is held within [fs x 0.0002, fs x 0.49] (NaN at the low
-// end): from fs / 2 up the poles leave the unit circle, and far below the range k1 rounds to -1.
+// fc in Hz, piOverRate = pi / fs. fc is designed as given up to fs x 0.49, and held there above
+// (from fs / 2 up the poles leave the unit circle). Only a value whose own design is unstable is
+// designed at fs x 3.9e-5 instead: positive ones below about fs x 3.8856e-5, where k1 rounds
+// to -1, 0, negative ones and NaN.
 CrossoverCoefficients CrossoverDesign(float fc, float piOverRate) noexcept;
 
 // One channel's history.

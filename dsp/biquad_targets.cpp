@@ -4,15 +4,37 @@
 #include <limits>
 
 #include "dsp/design_range.h"
+#include "dsp/filter_response.h"
 
 namespace corvane::dsp {
 
+namespace {
+
+// The lowest cut-off the design keeps to, per unit of rate: below fs x 3.8856e-5 the cosine
+// rounds to 1 in float and a pole lands on z = 1 (whatever alpha is); from here on the poles stay
+// inside the unit circle at every Q of the design range.
+constexpr double kLowestStableCutoffPerRate = 3.9e-5;
+
+BiquadTargetValues Design(double fc, float q, int fs) noexcept {
+    const double w = fc * 6.283185308 / fs;
+    const double s = std::sinh(1.0 / (2.0 * q));
+    return {static_cast<float>(s * std::sin(w)), static_cast<float>(std::cos(w))};
+}
+
+bool HasStablePoles(BiquadTargetValues t) noexcept {
+    return HasStablePoles(FilterCoefficients(FilterResponse::kCutBand, t.alpha, t.cosine));
+}
+
+}  // namespace
+
 BiquadTargetValues BiquadTargets(float cutoffHz, float q, int sampleRate) noexcept {
+    // 0 Hz is the design's own limit, not a filter: the identity, or silence (filter_response.h).
+    if (cutoffHz == 0.0f) return {0.0f, 1.0f};
     const int fs = DesignRate(sampleRate);
-    const double lo = fs * kLowestCutoffPerRate;
+    const double lo = fs * kLowestStableCutoffPerRate;
     const double hi = fs * kHighestCutoffPerRate;
     double fc = cutoffHz;
-    if (!(fc >= lo)) {
+    if (!(fc >= 0.0)) {
         fc = lo;
     } else if (fc > hi) {
         fc = hi;
@@ -23,9 +45,8 @@ BiquadTargetValues BiquadTargets(float cutoffHz, float q, int sampleRate) noexce
     } else if (resonance > kHighestQ) {
         resonance = kHighestQ;
     }
-    const double w = fc * 6.283185308 / fs;
-    const double s = std::sinh(1.0 / (2.0 * resonance));
-    return {static_cast<float>(s * std::sin(w)), static_cast<float>(std::cos(w))};
+    const BiquadTargetValues design = Design(fc, resonance, fs);
+    return HasStablePoles(design) ? design : Design(lo, resonance, fs);
 }
 
 std::int32_t SmoothingPeriod(float smoothing) noexcept {

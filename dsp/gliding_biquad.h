@@ -4,6 +4,12 @@
 // y = (b0 x + b2 x2 + b1 x1 - a1 y1 - a2 y2) / a0. Every expression (the glide step, the
 // coefficients, the filter, the 16-bit write-back) runs in double and is rounded to a float only
 // where it is stored, so a glide at its target stays there exactly.
+//
+// Coefficients whose numerator equals their denominator pass the input on unchanged (the kernel
+// reports it, so the frame loop leaves a sample at unit level as it came), and a zero numerator
+// gives silence: both are what a cut-off of 0 Hz designs, where the recursion itself would have a
+// double pole on z = 1. A glide toward 0 Hz keeps its steps; should one of them give unstable
+// poles (alpha rounding away while the cosine is still below 1), the glide ends at its targets.
 #pragma once
 
 #include <cstdint>
@@ -50,7 +56,7 @@ template <FilterResponse kResponse>
 class GlidingBiquad {
   public:
     GlidingBiquad(const GlidingBiquadState& state, const BiquadControls& controls) noexcept
-        : s_(state), controls_(controls) {}
+        : s_(state), controls_(controls), form_(FormOf(s_.coefficients)) {}
 
     float Mono(float x) noexcept {
         Glide();
@@ -63,6 +69,9 @@ class GlidingBiquad {
         right = Filter(right, s_.right);
     }
 
+    // Whether the frame just run gave its input back unchanged.
+    bool PassedInput() const noexcept { return form_ == BiquadForm::kIdentity; }
+
     const GlidingBiquadState& state() const noexcept { return s_; }
 
   private:
@@ -74,13 +83,23 @@ class GlidingBiquad {
         s_.smoothed.alpha = s_.smoother.Glide(s_.smoothed.alpha, targets.alpha);
         s_.smoothed.cosine = s_.smoother.Glide(s_.smoothed.cosine, targets.cosine);
         s_.coefficients = FilterCoefficients(kResponse, s_.smoothed.alpha, s_.smoothed.cosine);
+        if (!IsRunnable(s_.coefficients)) {
+            s_.smoothed = targets;
+            s_.coefficients = FilterCoefficients(kResponse, targets.alpha, targets.cosine);
+        }
+        form_ = FormOf(s_.coefficients);
     }
 
     float Filter(float x, BiquadHistory& h) const noexcept {
         const BiquadCoefficients& c = s_.coefficients;
-        const double sum = double(c.b0) * x + double(c.b2) * h.x2 + double(c.b1) * h.x1 -
-                           double(c.a1) * h.y1 - double(c.a2) * h.y2;
-        const float y = static_cast<float>(sum / c.a0);
+        float y = x;
+        if (form_ == BiquadForm::kSilent) {
+            y = 0.0f;
+        } else if (form_ == BiquadForm::kRecursive) {
+            const double sum = double(c.b0) * x + double(c.b2) * h.x2 + double(c.b1) * h.x1 -
+                               double(c.a1) * h.y1 - double(c.a2) * h.y2;
+            y = static_cast<float>(sum / c.a0);
+        }
         h.x2 = h.x1;
         h.x1 = x;
         h.y2 = h.y1;
@@ -90,6 +109,7 @@ class GlidingBiquad {
 
     GlidingBiquadState s_;
     const BiquadControls& controls_;
+    BiquadForm form_;
 };
 
 }  // namespace corvane::dsp

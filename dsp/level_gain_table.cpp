@@ -12,7 +12,7 @@ DecibelGainTable<kCentreIndex>::DecibelGainTable(double exponentStep) {
 
 template <int kCentreIndex>
 double DecibelGainTable<kCentreIndex>::AtPosition(double position) const noexcept {
-    if (!std::isfinite(position)) return gains_[kCentre];
+    if (std::isnan(position)) return gains_[kCentre];
     return gains_[static_cast<int>(std::clamp(std::trunc(position), 0.0, kSize - 1.0))];
 }
 

@@ -1,7 +1,8 @@
 // Output-level gains in decibel steps, looked up once per buffer from a channel's level in dB.
 // LevelGainTable: -18..+18 dB in 1-dB steps, the level truncated toward zero.
 // FineLevelGainTable: -18..+18 dB in 1/3-dB steps, index trunc(3 x level + 54).
-// A level outside the table's range takes the nearest end; a non-finite level counts as 0 dB.
+// A level beyond either end of the table, an infinity included, takes that end; NaN counts as
+// 0 dB.
 #pragma once
 
 #include <array>

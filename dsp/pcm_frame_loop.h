@@ -13,6 +13,10 @@
 // the kernel reads those shared words as it goes. It provides
 //   float Mono(float x)               the mono frame's work (the mono channel uses the left level)
 //   void Stereo(float& l, float& r)   the stereo frame's work, its smoother step included
+// and may provide
+//   bool PassedInput()                whether the frame just run gave its input back unchanged:
+//                                     a channel at unit level then keeps its sample as it came
+//                                     (bit for bit; a non-finite float sample still becomes 0)
 // Only whole frames are walked; trailing bytes of a partial frame are left as they are. A length
 // of 0 or less, or a layout other than 1 or 2 channels of 2 or 4 bytes, walks nothing.
 #pragma once
@@ -70,13 +74,24 @@ namespace frame_loop_detail {
 struct ChannelFactors {
     float input;
     double output;
+    bool unitLevel;
 };
 
 template <class Sample>
 ChannelFactors FactorsFor(double gain, LevelPlacement placement) noexcept {
     constexpr double kUnit = sizeof(Sample) == 2 ? 1.0 / 32768.0 : 1.0;
-    if (placement == LevelPlacement::kAtOutput) return {static_cast<float>(kUnit), gain};
-    return {static_cast<float>(gain * kUnit), 1.0};
+    if (placement == LevelPlacement::kAtOutput)
+        return {static_cast<float>(kUnit), gain, gain == 1.0};
+    return {static_cast<float>(gain * kUnit), 1.0, gain == 1.0};
+}
+
+template <class Kernel>
+bool PassedInput(const Kernel& kernel) noexcept {
+    if constexpr (requires { kernel.PassedInput(); }) {
+        return kernel.PassedInput();
+    } else {
+        return false;
+    }
 }
 
 template <class Sample>
@@ -87,6 +102,19 @@ float Read(const unsigned char* p, float factor, double offset) noexcept {
         if (!std::isfinite(s)) s = 0.0f;
     }
     return static_cast<float>(static_cast<double>(s) * factor + offset);
+}
+
+// The sample at p as it came, a non-finite float made 0 (as it entered the kernel).
+template <class Sample>
+void Keep(unsigned char* p) noexcept {
+    if constexpr (sizeof(Sample) == 4) {
+        Sample s;
+        std::memcpy(&s, p, sizeof s);
+        if (!std::isfinite(s)) {
+            s = 0.0f;
+            std::memcpy(p, &s, sizeof s);
+        }
+    }
 }
 
 template <class Sample>
@@ -115,7 +143,11 @@ void Walk(unsigned char* p, long length, int channels, double gainL, double gain
     if (channels == 1) {
         for (long frames = length / kSample; frames > 0; --frames, p += kSample) {
             const float y = kernel.Mono(Read<Sample>(p, left.input, offset));
-            Write<Sample>(p, y, left, settings, atOutput, settings.monoWriteBias);
+            if (left.unitLevel && PassedInput(kernel)) {
+                Keep<Sample>(p);
+            } else {
+                Write<Sample>(p, y, left, settings, atOutput, settings.monoWriteBias);
+            }
         }
         return;
     }
@@ -123,8 +155,17 @@ void Walk(unsigned char* p, long length, int channels, double gainL, double gain
         float l = Read<Sample>(p, left.input, offset);
         float r = Read<Sample>(p + kSample, right.input, offset);
         kernel.Stereo(l, r);
-        Write<Sample>(p, l, left, settings, atOutput);
-        Write<Sample>(p + kSample, r, right, settings, atOutput);
+        const bool passed = PassedInput(kernel);
+        if (passed && left.unitLevel) {
+            Keep<Sample>(p);
+        } else {
+            Write<Sample>(p, l, left, settings, atOutput);
+        }
+        if (passed && right.unitLevel) {
+            Keep<Sample>(p + kSample);
+        } else {
+            Write<Sample>(p + kSample, r, right, settings, atOutput);
+        }
     }
 }
 

@@ -6,9 +6,8 @@ using corvane::biquad::FactoryBlock;
 
 constexpr corvane::ParamTriple kGlide = {0.0f, 30.0f, 100.0f};
 
-// "(Default)" centres the band at 0 Hz, below its own low bound; the design raises that to the
-// lowest stable cut-off (about 10 Hz at 44.1 kHz), so the band reject then takes out only the
-// lowest few tens of hertz. It also updates the glide every frame.
+// "(Default)" centres the band at 0 Hz, below its own low bound, where the band reject passes the
+// signal unchanged. It also updates the glide every frame.
 const corvane::PresetRecord<corvane::biquad::BiquadBlock> kRecords[] = {
     {"(Default)",
      FactoryBlock({13.0f, 0.0f, 20000.0f}, {0.1f, 0.5f, 100.0f}, {0.0f, 0.0f, 100.0f})},

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "dsp/crossover_reference.h"
 #include "test_support.h"
 
 namespace corvane::dsp {
@@ -75,6 +76,29 @@ TEST(AllpassCrossover, ConstantInputSettlesAtMinusOneLowAndZeroHigh) {
     for (int i = 0; i < 20000; ++i) CrossoverStep(c, state, -0.5f, low, high);
     EXPECT_NEAR(low, -1.0f, 1e-5);
     EXPECT_NEAR(high, 0.0f, 1e-5);
+}
+
+// Designed as given wherever the design is stable; below about fs x 3.8856e-5 (k1 would round to
+// -1), at 0 Hz, below 0 and for NaN at fs x 3.9e-5.
+TEST(AllpassCrossover, DesignedAsGivenWhereverItIsStable) {
+    for (const int rate : {8000, 44100, 192000, 352800, 384000}) {
+        const float piOverRate = static_cast<float>(1.0 / rate * std::numbers::pi);
+        for (const float hz : {40.0f, 60.0f, 76.8f, static_cast<float>(rate * 3.89e-5)}) {
+            const CrossoverCoefficients c = CrossoverDesign(hz, piOverRate);
+            const CrossoverCoefficients w = test::WrittenCrossover(hz, rate);
+            EXPECT_EQ(c.a1, w.a1) << hz << " Hz at " << rate;
+            EXPECT_EQ(c.k1, w.k1) << hz << " Hz at " << rate;
+            EXPECT_EQ(c.k2, w.k2) << hz << " Hz at " << rate;
+        }
+        const CrossoverCoefficients lowest =
+            test::WrittenCrossover(static_cast<float>(rate * 3.9e-5), rate);
+        for (const float hz : {static_cast<float>(rate * 3.88e-5), 0.0f, -50.0f,
+                               std::numeric_limits<float>::quiet_NaN()}) {
+            const CrossoverCoefficients c = CrossoverDesign(hz, piOverRate);
+            EXPECT_NEAR(c.k1, lowest.k1, 1e-7f) << hz << " Hz at " << rate;
+            EXPECT_GT(c.k1, -1.0f) << hz << " Hz at " << rate;
+        }
+    }
 }
 
 // Frequencies far outside the page's range (a preset at a low rate, a stream, NaN) keep both

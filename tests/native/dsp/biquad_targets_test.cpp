@@ -6,11 +6,20 @@
 #include <cstdint>
 #include <limits>
 
+#include "dsp/filter_response.h"
+
 namespace corvane::dsp {
 namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// The design written out: w = fc x 6.283185308 / fs, alpha = sinh(1 / (2Q)) sin w, cosine cos w.
+BiquadTargetValues Designed(double hz, double q, int rate) {
+    const double w = hz * 6.283185308 / rate;
+    return {static_cast<float>(std::sinh(1.0 / (2.0 * q)) * std::sin(w)),
+            static_cast<float>(std::cos(w))};
+}
 
 void ExpectSameTargets(BiquadTargetValues a, BiquadTargetValues b, const char* what) {
     EXPECT_EQ(a.alpha, b.alpha) << what;
@@ -28,15 +37,36 @@ TEST(BiquadTargets, WorkedValuesAt44k1) {
     EXPECT_NEAR(BiquadTargets(11025.0f, 100.0f, 44100).alpha, 0.005, 1e-5);
 }
 
-TEST(BiquadTargets, CutOffIsHeldWithinTheRateRange) {
-    const BiquadTargetValues lowest = BiquadTargets(0.0f, 1.0f, 44100);
-    EXPECT_NEAR(lowest.cosine, std::cos(6.283185308 * 0.00022675), 1e-7);
+TEST(BiquadTargets, ZeroHertzIsTheDesignsOwnLimit) {
+    for (const float q : {0.1f, 0.5f, 2.0f, 1000.0f}) {
+        for (const int rate : {8000, 44100, 384000}) {
+            ExpectSameTargets(BiquadTargets(0.0f, q, rate), {0.0f, 1.0f}, "0 Hz");
+            ExpectSameTargets(BiquadTargets(-0.0f, q, rate), {0.0f, 1.0f}, "-0 Hz");
+        }
+    }
+}
+
+// Only cut-offs whose cosine rounds to 1 (below fs x 3.8856e-5), negative ones and NaN are held,
+// at fs x 3.9e-5; every cut-off above that is designed as given.
+TEST(BiquadTargets, CutOffIsHeldOnlyWhereItsPolesWouldLeaveTheUnitCircle) {
+    const BiquadTargetValues lowest = BiquadTargets(kNaN, 1.0f, 44100);
+    EXPECT_EQ(lowest.cosine, static_cast<float>(std::cos(6.283185308 * 3.9e-5)));
+    EXPECT_LT(lowest.cosine, 1.0f);
     ExpectSameTargets(BiquadTargets(0.01f, 1.0f, 44100), lowest, "0.01 Hz");
+    ExpectSameTargets(BiquadTargets(1.7f, 1.0f, 44100), lowest, "1.7 Hz");
     ExpectSameTargets(BiquadTargets(-50.0f, 1.0f, 44100), lowest, "-50 Hz");
     ExpectSameTargets(BiquadTargets(kNaN, 1.0f, 44100), lowest, "NaN");
     ExpectSameTargets(BiquadTargets(-kInf, 1.0f, 44100), lowest, "-inf");
-    EXPECT_NE(BiquadTargets(11.0f, 1.0f, 44100).alpha, lowest.alpha);
-
+    for (const float hz : {1.75f, 2.0f, 5.0f, 9.0f}) {
+        ExpectSameTargets(BiquadTargets(hz, 1.0f, 44100), Designed(hz, 1.0, 44100),
+                          "below the former limit of 10 Hz");
+    }
+    // The page's lowest values at 384 kHz: 13 and 14 Hz are held at 14.976 Hz, 15 Hz is not.
+    const BiquadTargetValues lowest384k = Designed(384000 * 3.9e-5, 2.0, 384000);
+    ExpectSameTargets(BiquadTargets(13.0f, 2.0f, 384000), lowest384k, "13 Hz at 384 kHz");
+    ExpectSameTargets(BiquadTargets(14.0f, 2.0f, 384000), lowest384k, "14 Hz at 384 kHz");
+    ExpectSameTargets(BiquadTargets(15.0f, 2.0f, 384000), Designed(15.0, 2.0, 384000),
+                      "15 Hz at 384 kHz");
     const BiquadTargetValues highest = BiquadTargets(20000.0f, 0.5f, 32000);
     EXPECT_NEAR(highest.cosine, std::cos(6.283185308 * 0.46031), 1e-6);
     ExpectSameTargets(BiquadTargets(16000.0f, 0.5f, 32000), highest, "half the rate");
@@ -54,10 +84,12 @@ TEST(BiquadTargets, QIsHeldWithinItsDesignRange) {
     ExpectSameTargets(BiquadTargets(1000.0f, kNaN, 44100), widest, "Q NaN");
     ExpectSameTargets(BiquadTargets(1000.0f, 1e9f, 44100), BiquadTargets(1000.0f, 1000.0f, 44100),
                       "Q 1e9");
-    // At the lowest cut-off and the highest Q the poles stay inside the unit circle in float.
-    const BiquadTargetValues narrowest = BiquadTargets(0.0f, kInf, 44100);
-    EXPECT_GT(static_cast<float>(1.0 + narrowest.alpha), 1.0f);
-    EXPECT_LT(static_cast<float>(1.0 - narrowest.alpha), 1.0f);
+    // At the lowest cut-off and at either end of Q the poles stay inside the unit circle in float.
+    for (const float q : {kInf, 0.1f}) {
+        const BiquadTargetValues t = BiquadTargets(kNaN, q, 44100);
+        EXPECT_TRUE(HasStablePoles(FilterCoefficients(FilterResponse::kCutBand, t.alpha, t.cosine)))
+            << "Q " << q;
+    }
 }
 
 TEST(SmoothingPeriod, TruncatesAndSaturates) {

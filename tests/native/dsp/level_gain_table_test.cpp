@@ -26,9 +26,10 @@ TEST(LevelGainTable, EntriesAreDecibelSteps) {
 
 TEST(LevelGainTable, LevelTruncatesTowardZeroAndClamps) {
     const LevelGainTable table;
-    const LevelRow rows[] = {{0.0f, 18},  {-0.5f, 18}, {0.5f, 18},  {-0.9f, 18}, {0.9f, 18},
-                             {18.0f, 36}, {-18.0f, 0}, {-17.5f, 1}, {6.0f, 24},  {40.0f, 36},
-                             {-40.0f, 0}, {1e30f, 36}, {kNaN, 18},  {kInf, 18},  {-kInf, 18}};
+    const LevelRow rows[] = {{0.0f, 18},    {-0.5f, 18}, {0.5f, 18},  {-0.9f, 18},
+                             {0.9f, 18},    {18.0f, 36}, {-18.0f, 0}, {-17.5f, 1},
+                             {6.0f, 24},    {40.0f, 36}, {-40.0f, 0}, {1e30f, 36},
+                             {-1000.0f, 0}, {kNaN, 18},  {kInf, 36},  {-kInf, 0}};
     for (const auto& row : rows) {
         EXPECT_EQ(table.Gain(row.levelDb), table[row.index]) << "level " << row.levelDb;
     }
@@ -44,9 +45,10 @@ TEST(FineLevelGainTable, EntriesAreThirdDecibelSteps) {
 
 TEST(FineLevelGainTable, LevelSelectsItsThirdStepAndClamps) {
     const FineLevelGainTable table;
-    const LevelRow rows[] = {{0.0f, 54}, {-18.0f, 0}, {18.0f, 108}, {-0.2f, 53},  {0.2f, 54},
-                             {0.4f, 55}, {0.12f, 54}, {0.36f, 55},  {40.0f, 108}, {-40.0f, 0},
-                             {kNaN, 54}, {kInf, 54},  {-kInf, 54},  {3e38f, 54}};
+    const LevelRow rows[] = {{0.0f, 54},   {-18.0f, 0},  {18.0f, 108}, {-0.2f, 53},  {0.2f, 54},
+                             {0.4f, 55},   {0.12f, 54},  {0.36f, 55},  {40.0f, 108}, {-40.0f, 0},
+                             {kNaN, 54},   {kInf, 108},  {-kInf, 0},   {3e38f, 108}, {-3e38f, 0},
+                             {1e30f, 108}, {-1000.0f, 0}};
     for (const auto& row : rows) {
         EXPECT_EQ(table.Gain(row.levelDb), table[row.index]) << "level " << row.levelDb;
     }

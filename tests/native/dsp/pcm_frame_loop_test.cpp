@@ -40,6 +40,13 @@ struct ConstantKernel {
     void Stereo(float& l, float& r) const { l = r = value; }
 };
 
+// Gives its input back and says so.
+struct PassingKernel {
+    float Mono(float x) const { return x; }
+    void Stereo(float&, float&) const {}
+    bool PassedInput() const { return true; }
+};
+
 template <class Sample, class Kernel>
 void RunLoop(std::vector<Sample>& buffer, int channels, Kernel& kernel, double gainL = 1.0,
              double gainR = 1.0, const FrameLoopSettings& settings = {}) {
@@ -69,6 +76,26 @@ TEST(PcmFrameLoop, Pcm16RoundTripAtUnitGainLosesHalfAStepTowardZero) {
 
 // A non-finite result is written as 0 in both widths, and a float result below 1e-30 in
 // magnitude as 0; finite normal results pass (float unclipped, 16-bit saturating).
+// A kernel that passes its input leaves a channel at unit level as it came, where the round trip
+// would lose half a step; at another level the sample is converted as ever.
+TEST(PcmFrameLoop, PassedInputAtUnitLevelKeepsTheSampleBitForBit) {
+    PassingKernel kernel;
+    const std::vector<std::int16_t> pcm = {-32768, 32767, 1, -2, 100, 16384};
+    for (const int channels : {1, 2}) {
+        std::vector<std::int16_t> buffer = pcm;
+        RunLoop(buffer, channels, kernel);
+        EXPECT_EQ(buffer, pcm) << channels << " channel(s)";
+    }
+    std::vector<std::int16_t> halfRight = pcm;
+    RunLoop(halfRight, 2, kernel, 1.0, 0.5);
+    EXPECT_EQ(halfRight, (std::vector<std::int16_t>{-32768, 16383, 1, 0, 100, 8191}));
+
+    const std::vector<float> floats = {0.25f, 1e-38f, 3.0f, kNaN, -kInf, -0.5f};
+    std::vector<float> buffer = floats;
+    RunLoop(buffer, 2, kernel);
+    EXPECT_EQ(buffer, (std::vector<float>{0.25f, 1e-38f, 3.0f, 0.0f, 0.0f, -0.5f}));
+}
+
 TEST(PcmFrameLoop, WriteBackSaturatesSixteenBitAndGuardsFloat) {
     struct Row {
         float result;

@@ -210,7 +210,7 @@ const EffectDigest kDigests[] = {
     {"rumblecut", [] { return DigestOf<rumblecut::RumblecutDsp>(biquad::kBiquadLayout, kRumblecutPresets); }, 0xe3fda1fcbdd7231dull},
     {"highcut", [] { return DigestOf<highcut::HighcutDsp>(biquad::kBiquadLayout, kHighcutPresets); }, 0xf7b05b4d2d66561ull},
     {"isolator", [] { return DigestOf<isolator::IsolatorDsp>(biquad::kBiquadLayout, kIsolatorPresets); }, 0xcfdbaeb089573858ull},
-    {"notch", [] { return DigestOf<notch::NotchDsp>(biquad::kBiquadLayout, kNotchPresets); }, 0x976e48fa620dc33bull},
+    {"notch", [] { return DigestOf<notch::NotchDsp>(biquad::kBiquadLayout, kNotchPresets); }, 0x03ebda2b09c14647ull},
     {"broadener", [] { return DigestOf<broadener::BroadenerDsp>(kBroadenerLayout, kBroadenerPresets); }, 0xf7c2e70c30d1d043ull},
     {"sumdiff", [] { return DigestOf<sumdiff::SumDiffDsp>(kSumDiffLayout, kSumDiffPresets); }, 0x74dbcabf0c9b5badull},
     {"widener", [] { return DigestOf<widener::WidenerDsp>(kWidenerLayout, kWidenerPresets); }, 0xb6b57cdcf34f258dull},

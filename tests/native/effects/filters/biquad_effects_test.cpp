@@ -13,7 +13,9 @@
 #include "highcut_dsp.h"
 #include "isolator_dsp.h"
 #include "notch_dsp.h"
+#include "notch_presets.h"
 #include "rumblecut_dsp.h"
+#include "effects/block_values.h"
 #include "test_support.h"
 
 namespace corvane::dsp {
@@ -64,13 +66,51 @@ double MaxOutputOverMinutes(Dsp& effect, double minutes, int rate) {
     return largest;
 }
 
-// What is left of the output in the second half of a second of silence: a filter whose poles sit
+// What is left of the output in the second half of `seconds` of silence: a filter whose poles sit
 // on the unit circle keeps ringing with the rounding residue of what it filtered before.
 template <class Dsp>
-double RingingAfterSilence(Dsp& effect, int rate) {
-    std::vector<float> silence(2 * rate, 0.0f);
+double RingingAfterSilence(Dsp& effect, int rate, int seconds = 1) {
+    std::vector<float> silence(2 * seconds * rate, 0.0f);
     Feed(effect, silence);
-    return test::MaxAbs(std::span<const float>(silence).subspan(rate));
+    return test::MaxAbs(std::span<const float>(silence).subspan(seconds * rate));
+}
+
+// Whether the response passes its input at 0 Hz (the high-pass and the band reject) rather than
+// giving silence (the low-pass and the band-pass).
+constexpr bool PassesAtZeroHertz(FilterResponse response) {
+    return response == FilterResponse::kCutBelow || response == FilterResponse::kCutBand;
+}
+
+// At 0 Hz from a reset, in every stream shape at 44.1 and 96 kHz: the input unchanged to the bit,
+// or exact silence.
+template <class Dsp, class Sample>
+void ExpectZeroHertzResult(Dsp& effect, int rate, int channels) {
+    SCOPED_TRACE(testing::Message() << rate << " Hz, " << channels << " channel(s), "
+                                    << sizeof(Sample) << "-byte samples");
+    const long frames = rate / 2;
+    std::vector<float> mix = test::Sine(frames * channels, 60.0, rate, 0.45);
+    const std::vector<float> noise = Noise(frames * channels, 21);
+    for (size_t i = 0; i < mix.size(); ++i) mix[i] += 0.5f * noise[i];
+    const std::vector<Sample> in = test::AsSamples<Sample>(mix);
+    std::vector<Sample> out = in;
+    effect.Prepare(rate);
+    effect.Reset();
+    Feed(effect, out, channels);
+    if (PassesAtZeroHertz(Dsp::kEffectTraits.response)) {
+        EXPECT_TRUE(out == in);
+    } else {
+        EXPECT_TRUE(out == std::vector<Sample>(in.size(), Sample(0)));
+    }
+}
+
+template <class Dsp>
+void ExpectZeroHertzResultInEveryShape(Dsp& effect) {
+    for (const int rate : {44100, 96000}) {
+        for (const int channels : {1, 2}) {
+            ExpectZeroHertzResult<Dsp, std::int16_t>(effect, rate, channels);
+            ExpectZeroHertzResult<Dsp, float>(effect, rate, channels);
+        }
+    }
 }
 
 template <class Dsp>
@@ -124,6 +164,35 @@ TYPED_TEST(BiquadEffect, SineThroughTheFilterFollowsTheDesignResponse) {
         if (designDb < -60) continue;
         EXPECT_NEAR(SineGainDb(effect, row.probeHz, kRate), designDb, 0.05)
             << row.cutoffHz << " Hz, Q " << row.q << ", probe " << row.probeHz << " Hz";
+    }
+}
+
+TYPED_TEST(BiquadEffect, AtZeroHertzPassesTheInputOrGivesSilence) {
+    TypeParam effect;
+    effect.controls().SetFrequency(0.0f);
+    effect.controls().SetQFactor(0.5f);
+    effect.controls().SetSmoothing(30.0f);
+    ExpectZeroHertzResultInEveryShape(effect);
+}
+
+// From 2000 Hz toward 0 while streaming: every glide step stays bounded, the glide ends in the
+// 0-Hz form (the identity or silence), and a reset starts there.
+TYPED_TEST(BiquadEffect, GlideTowardZeroHertzStaysBoundedAndEndsThere) {
+    for (const float smoothing : {0.0f, 30.0f}) {
+        SCOPED_TRACE(testing::Message() << "Smoothing " << smoothing);
+        TypeParam effect;
+        effect.controls().SetFrequency(2000.0f);
+        effect.controls().SetQFactor(2.0f);
+        effect.controls().SetSmoothing(smoothing);
+        effect.Reset();
+        auto music = test::Interleave(test::Sine(kRate, 2000.0, kRate, 0.5), Noise(kRate, 8));
+        Feed(effect, music);
+        effect.controls().SetFrequency(0.0f);
+        const double largest = MaxOutputOverMinutes(effect, 1.0, kRate);
+        EXPECT_TRUE(std::isfinite(largest));
+        EXPECT_LT(largest, 4.0);
+        EXPECT_NE(FormOf(effect.state().coefficients), BiquadForm::kRecursive);
+        ExpectZeroHertzResult<TypeParam, std::int16_t>(effect, kRate, 2);
     }
 }
 
@@ -356,7 +425,7 @@ TEST(BiquadStability, HighPassAtAVanishingCutOffStaysBounded) {
     effect.controls().SetSmoothing(44.0f);
     effect.Reset();
     EXPECT_LT(MaxOutputOverMinutes(effect, 2.0, kRate), 4.0);
-    EXPECT_LT(RingingAfterSilence(effect, kRate), 1e-6);
+    EXPECT_LT(RingingAfterSilence(effect, kRate, 8), 1e-6);
 }
 
 TEST(BiquadStability, LowPassAbovePracticalNyquistStaysBoundedAndPassesTheBand) {
@@ -377,14 +446,10 @@ TEST(BiquadStability, BandRejectDefaultPresetWhileStreamingStaysBoundedAndThenPa
     effect.Reset();
     auto music = test::Interleave(test::Sine(kRate, 2000.0, kRate, 0.5), Noise(kRate, 8));
     Feed(effect, music);
-    // "(Default)": Frequency 0, QFactor 0.5, Smoothing 0, through the setters in preset order.
-    effect.controls().SetFrequency(0.0f);
-    effect.controls().SetQFactor(0.5f);
-    effect.controls().SetSmoothing(0.0f);
+    test::ApplyBlockValues(effect, biquad::kBiquadLayout, &kNotchPresets[0].block);
     EXPECT_LT(MaxOutputOverMinutes(effect, 2.0, kRate), 4.0);
     EXPECT_LT(RingingAfterSilence(effect, kRate), 1e-6);
-    effect.Reset();
-    EXPECT_NEAR(SineGainDb(effect, 1000.0, kRate), 0.0, 0.1);
+    ExpectZeroHertzResultInEveryShape(effect);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "dsp/crossover_reference.h"
 #include "glisten_presets.h"
 #include "test_support.h"
 
@@ -173,6 +174,15 @@ TEST(GlistenDsp, SameOutputForEveryBufferSplitAndMonoIsTheLeftChain) {
         EXPECT_EQ(ProcessFloat(*make(), tone, {1, 4}), test::Channel(stereo, 2, 0));
         EXPECT_GT(test::MaxAbs(stereo), 0.1);
     }
+}
+
+// A loaded Crossover of 60 Hz at 384 kHz is designed at 60 Hz.
+TEST(GlistenDsp, CrossoverIsDesignedAtTheGivenFrequency) {
+    auto dsp = MakeGlisten();
+    dsp->controls().SetCrossover(60.0f);
+    dsp->Prepare(384000);
+    dsp->Reset();
+    test::ExpectSameCrossover(dsp->state().crossover, test::WrittenCrossover(60.0f, 384000));
 }
 
 // The crossover of "[FP] Ultra High-End Sparkle" (6500 Hz) at 11025 Hz lies above half the rate;

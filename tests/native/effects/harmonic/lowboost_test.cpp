@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "effects/block_values.h"
+#include "dsp/crossover_reference.h"
 #include "lowboost_presets.h"
 #include "test_support.h"
 
@@ -78,6 +80,25 @@ TEST(LowboostControls, EveryPresetReachesTheSameTargetsInAnyOrder) {
         EXPECT_EQ(f.mixTarget.Load(), r.mixTarget.Load()) << preset.name;
         EXPECT_EQ(f.crossoverTargets.a1.Load(), r.crossoverTargets.a1.Load()) << preset.name;
         EXPECT_EQ(f.lowCutDesign.Load().a2, r.lowCutDesign.Load().a2) << preset.name;
+    }
+}
+
+// "[FP] Low Rider" (70 Hz) at 384 kHz: the crossover is designed at 70 Hz, as are the page's
+// lowest values at the highest rates.
+TEST(LowboostDsp, CrossoverIsDesignedAtTheGivenFrequencyAtEveryRate) {
+    auto dsp = std::make_unique<LowboostDsp>();
+    test::ApplyBlockValues(*dsp, LowboostBlock::kLayout, &kLowboostPresets[4].block);
+    dsp->Prepare(384000);
+    dsp->Reset();
+    test::ExpectSameCrossover(dsp->state().crossover, test::WrittenCrossover(70.0f, 384000));
+    for (const int rate : {352800, 384000}) {
+        for (const float hz : {40.0f, 48.0f, 60.0f, 76.8f}) {
+            dsp->controls().SetCrossover(hz);
+            dsp->Prepare(rate);
+            dsp->Reset();
+            SCOPED_TRACE(testing::Message() << hz << " Hz at " << rate << " Hz");
+            test::ExpectSameCrossover(dsp->state().crossover, test::WrittenCrossover(hz, rate));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "dsp/level_gain_table.h"
 #include "test_support.h"
 #include "transposer_dsp.h"
 
@@ -197,6 +198,137 @@ TEST(Transposer, EverySplitGivesTheSameOutput) {
         [](TransposerDsp& effect, std::int16_t* data, long bytes) {
             effect.Process(data, bytes, dsp::PcmLayout{2, 2}, 1.0, 1.0);
         });
+}
+
+// The pitch changer's arithmetic as its text gives it, written out once for a stereo 16-bit stream
+// whose rate stays where a reset put it (so the grain is never resized): the 16-bit input factor
+// gain x 1/32768 formed in double and rounded to a float, x = s x factor + 1e-25 rounded to a
+// float, every per-frame expression in single precision, y x 32767.5 truncated.
+class ReferencePitchChanger {
+  public:
+    ReferencePitchChanger(const Settings& s, float mix, float feedback)
+        : rateTarget_(2.0f * (0.005f * s.pitch) - 1.0f),
+          mixTarget_(0.01f * s.mix),
+          feedbackTarget_(0.01f * s.feedback),
+          r_(rateTarget_),
+          m_(mix),
+          f_(feedback),
+          ring_(2 * kFrames, 0.0f) {
+        const float v = std::fmin(std::fmax(std::fabs(r_) * (s.grain / 16384.0f), 0.001f), 1.0f);
+        b_ = static_cast<int>(v * 8192.0f);
+        x_ = static_cast<int>(static_cast<float>(b_) * (0.01f * s.xfade));
+        d_ = l_ = static_cast<float>(2 * b_ - x_);
+        for (int i = 0; i < 1024; ++i) {
+            fadeIn_[i] = static_cast<float>(std::pow(std::sin(i * 1.5707963267948966 / 1024), 2));
+            fadeOut_[i] = static_cast<float>(std::pow(std::cos(i * 1.5707963267948966 / 1024), 2));
+        }
+        fadeIn_[1024] = 1.0f;
+        fadeOut_[1024] = 0.0f;
+    }
+
+    // One buffer at the output levels levelL and levelR (dB).
+    void Process(std::vector<std::int16_t>& pcm, float levelL, float levelR) {
+        const dsp::FineLevelGainTable table;
+        const float factor[2] = {static_cast<float>(table.Gain(levelL) * (1.0 / 32768.0)),
+                                 static_cast<float>(table.Gain(levelR) * (1.0 / 32768.0))};
+        const float inverseX = 1.0f / static_cast<float>(x_);
+        for (std::size_t frame = 0; 2 * frame < pcm.size(); ++frame) {
+            float x[2];
+            for (int c = 0; c < 2; ++c) {
+                x[c] = static_cast<float>(double(pcm[2 * frame + c]) * factor[c] + 1e-25);
+            }
+            const int due = countdown_--;
+            if (due <= 0) {
+                r_ = 0.5f * rateTarget_ + 0.5f * r_;
+                m_ = 0.5f * mixTarget_ + 0.5f * m_;
+                f_ = 0.5f * feedbackTarget_ + 0.5f * f_;
+                countdown_ = 2048;
+            }
+            for (int c = 0; c < 2; ++c) ring_[2 * w_ + c] = x[c];
+            const float e = std::trunc(e_);
+            const float phi = e_ - e;
+            int q = w_ - 2 * b_;
+            if (q < 0) q += kFrames;
+            q = Wrap(q + static_cast<int>(e));
+            const bool zone = e < static_cast<float>(x_);
+            const int q2 = Wrap(q + static_cast<int>(d_));
+            float a = 0.0f, z = 0.0f;
+            if (zone) {
+                const float pos = e_ * inverseX * 1023.0f;
+                const int i = std::min(static_cast<int>(pos), 1023);
+                const float t = pos - static_cast<float>(i);
+                a = fadeIn_[i] + t * (fadeIn_[i + 1] - fadeIn_[i]);
+                z = fadeOut_[i] + t * (fadeOut_[i + 1] - fadeOut_[i]);
+            }
+            for (int c = 0; c < 2; ++c) {
+                const float tap1 = Tap(q, phi, c);
+                const float wet = zone ? a * tap1 + z * Tap(q2, phi, c) : tap1;
+                const float y = m_ * wet + (1.0f - m_) * x[c];
+                ring_[2 * w_ + c] = x[c] + f_ * y;
+                const float v = y * 32767.5f;
+                pcm[2 * frame + c] = v > 32767.0f    ? 32767
+                                     : v < -32768.0f ? -32768
+                                                     : static_cast<std::int16_t>(v);
+            }
+            if (++w_ == kFrames) w_ = 0;
+            e_ += r_;
+            if (e_ > l_) e_ -= l_;
+            if (e_ < 0.0f) e_ += l_;
+        }
+    }
+
+  private:
+    static constexpr int kFrames = 16384;
+
+    static int Wrap(int q) { return q >= kFrames ? q - kFrames : q < 0 ? q + kFrames : q; }
+    float Tap(int q, float phi, int c) const {
+        const float p = ring_[2 * q + c];
+        return p + phi * (ring_[2 * Wrap(q + 1) + c] - p);
+    }
+
+    float rateTarget_, mixTarget_, feedbackTarget_;
+    float r_, m_, f_;
+    int b_ = 0, x_ = 0;
+    float d_ = 0, l_ = 0, e_ = 0;
+    int w_ = 0;
+    int countdown_ = 0;
+    std::vector<float> ring_;
+    float fadeIn_[1025], fadeOut_[1025];
+};
+
+// Pitch -100, Grain 2000, XFade 100, Feedback 20, Mix 80 at -18 and +18 dB, loaded and then
+// reset as streaming starts: the 16-bit output follows the written-out arithmetic to the bit.
+TEST(Transposer, SixteenBitLevelsFollowTheDocumentedArithmeticToTheBit) {
+    const Settings settings{-100.0f, 2000.0f, 100.0f, 20.0f, 80.0f};
+    const long frames = 2 * 44100;
+    std::vector<float> mix = test::Interleave(test::Sine(frames, 220.0, 44100, 0.4),
+                                              test::Sine(frames, 1250.0, 44100, 0.3));
+    std::uint32_t seed = 5;
+    for (float& v : mix) {
+        seed = seed * 1664525u + 1013904223u;
+        v += static_cast<float>(static_cast<std::int32_t>(seed)) * 1e-10f;
+    }
+    const std::vector<std::int16_t> source = test::ToPcm16(mix);
+    for (const float levelL : {-18.0f, 0.0f, -7.0f}) {
+        const float levelR = -levelL;
+        SCOPED_TRACE(testing::Message() << "levels " << levelL << " / " << levelR << " dB");
+        auto effect = Transposer(settings);
+        ReferencePitchChanger reference(settings, effect->state().mix, effect->state().feedback);
+        const dsp::FineLevelGainTable table;
+        std::vector<std::int16_t> out = source;
+        effect->Process(out.data(), static_cast<long>(out.size() * 2), {2, 2}, table.Gain(levelL),
+                        table.Gain(levelR));
+        std::vector<std::int16_t> expected = source;
+        reference.Process(expected, levelL, levelR);
+        EXPECT_EQ(effect->state().grain.resizeState, 0);
+        long differing = 0, first = -1;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            if (out[i] == expected[i]) continue;
+            ++differing;
+            if (first < 0) first = static_cast<long>(i / 2);
+        }
+        EXPECT_EQ(differing, 0) << "from frame " << first;
+    }
 }
 
 }  // namespace
