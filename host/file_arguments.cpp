@@ -63,7 +63,8 @@ HRESULT CheckFileArgument(const FileArgument& argument, std::string* error) {
 HRESULT CheckFileArguments(const CommandLine& command, std::string* error) {
     std::vector<FileArgument> arguments = {{&command.input, FileRole::kInput},
                                            {&command.output, FileRole::kOutput},
-                                           {&command.save_path, FileRole::kOutput}};
+                                           {&command.save_path, FileRole::kOutput},
+                                           {&command.screenshot_path, FileRole::kOutput}};
     for (const StateStep& step : command.state_steps) {
         if (step.kind == StateStep::Kind::kLoad)
             arguments.push_back({&step.value, FileRole::kInput});

@@ -11,7 +11,7 @@
 // Refuses, naming the path: a name with a character no Windows file name holds (the host is a
 // Windows program: such a Linux name cannot reach it), an input (the WAV file, a --load file)
 // that is not a regular file, since inputs are read with seeks, and an output (the WAV file, a
-// --save file) that exists and is not a regular file; a reader waiting on a refused output pipe
-// is given the end of the stream. A missing file or folder is left to the steps that open it,
-// which say so.
+// --save file, a screenshot) that exists and is not a regular file; a reader waiting on a refused
+// output pipe is given the end of the stream. A missing file or folder is left to the steps that
+// open it, which say so.
 HRESULT CheckFileArguments(const CommandLine& command, std::string* error);

@@ -7,6 +7,7 @@
 #include "command_line.h"
 #include "commands.h"
 #include "console_text.h"
+#include "file_arguments.h"
 #include "interruption.h"
 
 namespace {
@@ -35,6 +36,10 @@ int wmain(int argc, wchar_t** argv) {
         PrintError(error);
         std::fputs(UsageText(), stderr);
         return 2;
+    }
+    if (FAILED(CheckFileArguments(command, &error))) {
+        PrintError(error);
+        return 1;
     }
     const HRESULT hr = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     if (FAILED(hr)) {

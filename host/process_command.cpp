@@ -4,7 +4,6 @@
 
 #include "commands.h"
 #include "console_text.h"
-#include "file_arguments.h"
 #include "file_paths.h"
 #include "graph_runner.h"
 #include "plugin_registry.h"
@@ -65,8 +64,7 @@ HRESULT Process(const CommandLine& command, std::string* error) {
     const bool test_signal = command.input.empty();
     std::wstring input = command.input;
     const std::wstring output = test_signal ? kTestOutputName : command.output;
-    HRESULT hr = CheckFileArguments(command, error);
-    if (SUCCEEDED(hr)) hr = CheckFilePlan(input, output, command.save_path, error);
+    HRESULT hr = CheckFilePlan(input, output, command.save_path, error);
     if (FAILED(hr)) return hr;
     // The state file is created now, so that an unwritable one is refused before any processing.
     PendingFile state;

@@ -63,6 +63,8 @@ pipe_output() {
 }
 check "a FIFO as output, its reader released" pipe_output
 check "a --save FIFO" refuses "'pipe' is a pipe: an output" process broadener in.wav out.wav --save pipe
+check "a screenshot onto a folder" refuses "'folder' is a folder: an output" \
+    page broadener --screenshot folder
 check "a --load folder" refuses "'folder' is a folder: an input" process broadener in.wav out.wav --load folder
 for c in '<' '>' '|' '?' '*' ':'; do
     cp in.wav "odd${c}name.wav"
