@@ -108,34 +108,51 @@ interactive_page_on_users_display() {
 }
 check "an interactive page opens a window on the user's own display" interactive_page_on_users_display
 
-# Every run must succeed; a failure would have to say why, and says so here if it does not.
+# Run i of a round: a plug-in and a state step, as "PLUGIN OPTION_INDEX".
+plugins=(Phaser Vibrato taps freqslide Vocoder broadener Echo Pan)
+options=("--preset 1" "--load state.bin" "--preset 0" "")
+run_spec() {
+    local i=$1 round=$2 option=$((($1 + $2) % 4))
+    [ "$option" = 1 ] && echo "Echo $option" || echo "${plugins[$((i % 8))]} $option"
+}
+
+# Every run must succeed with the output a lone run of it gives; a failure would have to say
+# why, and says so here if it does not.
 rounds_of_parallel_runs() {
     corvane process Echo in.wav state-run.wav --preset 2 --save state.bin 2>/dev/null || return 1
-    local round i pid status=0 plugins=(Phaser Vibrato taps freqslide Vocoder broadener Echo Pan)
-    local options=("--preset 1" "--load state.bin" "--preset 0" "")
+    local round i status=0 spec plugin option
     for round in $(seq 10); do
-        local pids=()
+        local pids=() specs=()
         for i in $(seq 16); do
-            local plugin=${plugins[$((i % 8))]} option=${options[$(((i + round) % 4))]}
-            [ "$option" = "--load state.bin" ] && plugin=Echo
+            spec=$(run_spec "$i" "$round")
+            read -r plugin option <<<"$spec"
             # shellcheck disable=SC2086
-            corvane process "$plugin" in.wav "r$i.wav" $option >/dev/null 2>"r$i.log" &
+            [ -e "lone-${spec// /-}.wav" ] ||
+                corvane process "$plugin" in.wav "lone-${spec// /-}.wav" ${options[$option]} 2>/dev/null
+            specs+=("$spec")
+        done
+        for i in $(seq 16); do
+            read -r plugin option <<<"${specs[$((i - 1))]}"
+            # shellcheck disable=SC2086
+            corvane process "$plugin" in.wav "r$i.wav" ${options[$option]} >/dev/null 2>"r$i.log" &
             pids+=($!)
         done
-        for i in "${!pids[@]}"; do
-            pid=${pids[$i]}
-            wait "$pid" && continue
-            status=1
-            if [ -s "r$((i + 1)).log" ]; then
-                echo "round $round run $((i + 1)) failed: $(cat "r$((i + 1)).log")" >&2
+        for i in $(seq 16); do
+            if wait "${pids[$((i - 1))]}"; then
+                spec=${specs[$((i - 1))]}
+                cmp -s "lone-${spec// /-}.wav" "r$i.wav" && continue
+                echo "round $round run $i ($spec) differs from a lone run" >&2
+            elif [ -s "r$i.log" ]; then
+                echo "round $round run $i failed: $(cat "r$i.log")" >&2
             else
-                echo "round $round run $((i + 1)) failed without a message" >&2
+                echo "round $round run $i failed without a message" >&2
             fi
+            status=1
         done
     done
     return $status
 }
-check "ten rounds of sixteen parallel runs all succeed" rounds_of_parallel_runs
+check "ten rounds of sixteen parallel runs each equal a lone run" rounds_of_parallel_runs
 
 pipes_return() {
     local names output
