@@ -4,6 +4,23 @@ namespace {
 
 // Attempts at a free temporary name before giving up.
 constexpr int kTempNameAttempts = 100;
+// A file cannot replace a target that another process has open at that moment (one checking
+// or replacing it too, say): the move is tried again for up to a second.
+constexpr int kMoveAttempts = 50;
+constexpr DWORD kMoveRetryMilliseconds = 20;
+
+HRESULT MoveOnto(WinFile& file, const std::wstring& target) {
+    HRESULT hr = E_FAIL;
+    for (int i = 0; i < kMoveAttempts; ++i) {
+        if (i > 0) Sleep(kMoveRetryMilliseconds);
+        hr = file.RenameTo(target);
+        if (hr != HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED) &&
+            hr != HRESULT_FROM_WIN32(ERROR_SHARING_VIOLATION)) {
+            break;
+        }
+    }
+    return hr;
+}
 
 }  // namespace
 
@@ -33,7 +50,7 @@ HRESULT KeepTogether(std::initializer_list<PendingFile*> files) {
     }
     for (PendingFile* file : files) {
         if (file == nullptr || !file->IsOpen()) continue;
-        if (SUCCEEDED(hr)) hr = file->file_.RenameTo(file->target_);
+        if (SUCCEEDED(hr)) hr = MoveOnto(file->file_, file->target_);
         if (FAILED(hr)) file->file_.SetDeleteOnClose(true);
         file->Discard();
     }

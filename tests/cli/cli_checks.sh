@@ -1,7 +1,11 @@
-# Helpers of the command-line tests; sourced. The caller defines `corvane` (how the host is run)
-# and works in a scratch folder (enter_scratch_folder).
+# Helpers of the command-line tests; sourced. The tests work in a scratch folder
+# (enter_scratch_folder) and run the host as `corvane`: the ./corvane wrapper, bounded in time,
+# unless a test defines it otherwise.
 passed=0
 failed=0
+
+wrapper=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/corvane
+corvane() { timeout 120 "$wrapper" "$@"; }
 
 # Creates a scratch folder, removed on exit (after unmounting what the test mounted in it, listed
 # in `scratch_mounts`), and enters it; sets `work`.

@@ -8,14 +8,11 @@
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/cli_checks.sh"
-wrapper="$here/../../corvane"
 enter_scratch_folder
 # The runs write in files/; their logs stay outside it, so that a listing shows only the files.
 mkdir "$work/files"
 cd "$work/files"
 log=$work/run.log
-
-corvane() { timeout 120 "$wrapper" "$@"; }
 
 printf 'old output' >out.orig
 printf 'old state' >state.orig

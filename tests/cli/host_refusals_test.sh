@@ -7,10 +7,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/cli_checks.sh"
-wrapper="$here/../../corvane"
 enter_scratch_folder
-
-corvane() { timeout 120 "$wrapper" "$@"; }
 
 # A 16-bit stereo WAV file of noise from its chunks: `name`, then `id:size[:declared[:nopad]]`
 # for each chunk (a fmt chunk's body is the format whatever its size says).

@@ -8,10 +8,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/cli_checks.sh"
-wrapper="$here/../../corvane"
 enter_scratch_folder
-
-corvane() { timeout 120 "$wrapper" "$@"; }
 
 make_wav in.wav 2 1
 corvane page broadener --screenshot lone.png 2>/dev/null

@@ -5,10 +5,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/cli_checks.sh"
-wrapper="$here/../../corvane"
 enter_scratch_folder
-
-corvane() { timeout 120 "$wrapper" "$@"; }
 
 format_tag() { od -An -tu2 -j20 -N2 "$1" | tr -d ' '; }
 
