@@ -81,6 +81,8 @@ class ProcessingGraph {
     ComPtr<IBaseFilter> source_ref_;
     ComPtr<IBaseFilter> renderer_ref_;
     std::wstring output_path_;
+    // The output as the user gave it, for messages.
+    std::wstring output_name_;
 };
 
 HRESULT ProcessingGraph::Build(IBaseFilter* plugin, const std::wstring& input,
@@ -99,6 +101,7 @@ HRESULT ProcessingGraph::Build(IBaseFilter* plugin, const std::wstring& input,
         *error = Quoted(input) + ": " + problem;
         return hr;
     }
+    output_name_ = output;
     output_path_ = FullPath(output);
     if (output_path_.empty()) {
         *error = "bad output path " + Quoted(output);
@@ -107,7 +110,7 @@ HRESULT ProcessingGraph::Build(IBaseFilter* plugin, const std::wstring& input,
     // The output has the input's format and length: refuse it now rather than after the run.
     if (BuildWavHeader(source_->Format(), source_->TotalFrames() * source_->Format().block_align)
             .empty()) {
-        *error = DescribeFileError(HRESULT_FROM_WIN32(ERROR_FILE_TOO_LARGE), output_path_);
+        *error = DescribeFileError(HRESULT_FROM_WIN32(ERROR_FILE_TOO_LARGE), output_name_);
         return HRESULT_FROM_WIN32(ERROR_FILE_TOO_LARGE);
     }
     renderer_->SetOutputPath(output_path_);
@@ -172,7 +175,7 @@ HRESULT ProcessingGraph::Run(PendingFile* companion, std::string* error) {
     UninterruptedStep step;
     hr = renderer_->KeepOutput(companion);
     if (FAILED(hr)) {
-        *error = "cannot write the output file: " + DescribeFileError(hr, output_path_);
+        *error = "cannot write the output file: " + DescribeFileError(hr, output_name_);
         return hr;
     }
     NoteFilesWritten();
@@ -224,7 +227,7 @@ HRESULT ProcessingGraph::WaitForEnd(std::string* error) {
 
 std::string ProcessingGraph::OutputError() const {
     return "cannot write the output file: " +
-           DescribeFileError(renderer_->OutputResult(), output_path_);
+           DescribeFileError(renderer_->OutputResult(), output_name_);
 }
 
 // When one filter fails to pause, Wine's graph stays Stopped with the others paused, its Stop
