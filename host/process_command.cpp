@@ -9,28 +9,33 @@
 #include "plugin_registry.h"
 #include "plugin_state.h"
 #include "test_signal.h"
-#include "wav_file_writer.h"
+#include "wav_format.h"
+#include "win_file.h"
 
 namespace {
 
 constexpr wchar_t kTestOutputName[] = L"corvane-test-out.wav";
 
-HRESULT WriteTestSignal(std::wstring* path, std::string* error) {
+// Writes the built-in test signal into a temporary WAV file that goes when `file` closes, however
+// the process ends; `path` names it for the source.
+HRESULT WriteTestSignal(WinFile* file, std::wstring* path, std::string* error) {
     wchar_t folder[MAX_PATH];
-    wchar_t file[MAX_PATH];
-    if (GetTempPathW(MAX_PATH, folder) == 0 || GetTempFileNameW(folder, L"cvt", 0, file) == 0) {
-        *error = "cannot create a temporary input file";
+    if (GetTempPathW(MAX_PATH, folder) == 0) {
+        *error = "cannot find the folder for temporary files";
         return HRESULT_FROM_WIN32(GetLastError());
     }
-    *path = file;
+    // Named after this process, which no other running one shares.
+    *path = std::wstring(folder) + L"corvane-test-input-" + std::to_wstring(GetCurrentProcessId()) +
+            L".wav";
     const std::vector<int16_t> samples = MakeTestSignal();
-    WavFileWriter writer;
-    HRESULT hr = writer.Begin(*path, TestSignalFormat());
-    if (SUCCEEDED(hr)) hr = writer.Append(samples.data(), samples.size() * sizeof(int16_t));
-    if (SUCCEEDED(hr)) hr = writer.Commit();
+    const size_t bytes = samples.size() * sizeof(int16_t);
+    const std::vector<uint8_t> header = BuildWavHeader(TestSignalFormat(), bytes);
+    HRESULT hr = file->CreateTemporary(*path);
+    if (SUCCEEDED(hr)) hr = file->WriteAt(0, header.data(), header.size());
+    if (SUCCEEDED(hr)) hr = file->WriteAt(header.size(), samples.data(), bytes);
     if (FAILED(hr)) {
-        DeleteFileW(path->c_str());
-        *error = "cannot write the test signal (" + HresultText(hr) + ")";
+        file->Close();
+        *error = "cannot write the test signal: " + DescribeFileError(hr, *path);
     }
     return hr;
 }
@@ -84,13 +89,13 @@ HRESULT Process(const CommandLine& command, std::string* error) {
     if (SUCCEEDED(hr) && state.IsOpen()) hr = SaveState(plugin.Get(), &state, error);
     if (FAILED(hr)) return hr;
 
+    WinFile test_input;
     if (test_signal) {
-        hr = WriteTestSignal(&input, error);
+        hr = WriteTestSignal(&test_input, &input, error);
         if (FAILED(hr)) return hr;
         std::fprintf(stderr, "input: built-in test signal (2 s, 440 Hz left, 660 Hz right)\n");
     }
     hr = ProcessThroughGraph(plugin.Get(), input, output, state.IsOpen() ? &state : nullptr, error);
-    if (test_signal) DeleteFileW(input.c_str());
     if (FAILED(hr)) return hr;
 
     std::fprintf(stderr, "wrote %s\n", Utf8(FullPath(output)).c_str());

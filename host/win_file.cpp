@@ -15,7 +15,9 @@ constexpr size_t kMaxTransfer = 1u << 30;
 
 HRESULT WinFile::OpenForReading(const std::wstring& path) {
     Close();
-    handle_ = CreateFileW(OpenablePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+    // Sharing writes and deletion lets a reader open a temporary file (CreateTemporary) too.
+    handle_ = CreateFileW(OpenablePath(path).c_str(), GENERIC_READ,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                           OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     position_ = 0;
     return IsOpen() ? S_OK : HRESULT_FROM_WIN32(GetLastError());
@@ -24,6 +26,16 @@ HRESULT WinFile::OpenForReading(const std::wstring& path) {
 HRESULT WinFile::CreateForWriting(const std::wstring& path) { return Create(path, CREATE_ALWAYS); }
 
 HRESULT WinFile::CreateNew(const std::wstring& path) { return Create(path, CREATE_NEW); }
+
+HRESULT WinFile::CreateTemporary(const std::wstring& path) {
+    Close();
+    handle_ =
+        CreateFileW(OpenablePath(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
+                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    position_ = 0;
+    return IsOpen() ? S_OK : HRESULT_FROM_WIN32(GetLastError());
+}
 
 HRESULT WinFile::Create(const std::wstring& path, DWORD disposition) {
     Close();

@@ -21,6 +21,9 @@ class WinFile : public ByteSource {
     HRESULT CreateForWriting(const std::wstring& path);
     // Creates a file that must not exist yet; HRESULT_FROM_WIN32(ERROR_FILE_EXISTS) if it does.
     HRESULT CreateNew(const std::wstring& path);
+    // Creates or truncates a file that is deleted when its last handle closes, however the
+    // process ends; other handles may read it meanwhile.
+    HRESULT CreateTemporary(const std::wstring& path);
     // Marks the open file to be deleted when its last handle closes (however the process ends),
     // or takes the mark back.
     HRESULT SetDeleteOnClose(bool delete_on_close);
