@@ -3,13 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "dsp/design_range.h"
+
 namespace corvane::dsp {
 namespace {
 
-// Below fc = fs x 3.8856e-5, t^2 is too small for k1 to differ from -1 in float, which puts a pole
-// on z = 1; from fs x 3.9e-5 up every coefficient stays below 1 in magnitude.
-constexpr double kLowestStableCutoffPerRate = 3.9e-5;
-constexpr double kHighestCutoffPerRate = 0.49;
+// From fs / 2 up the poles leave the unit circle.
+constexpr double kHighestCrossoverPerRate = 0.49;
 
 CrossoverCoefficients Design(double angle) noexcept {
     const double t = std::tan(angle);
@@ -29,7 +29,7 @@ CrossoverCoefficients CrossoverDesign(float fc, float piOverRate) noexcept {
     constexpr double kPi = std::numbers::pi;
     // NaN stays NaN here, and its design is then the unstable one.
     double angle = static_cast<double>(fc) * piOverRate;
-    if (angle > kPi * kHighestCutoffPerRate) angle = kPi * kHighestCutoffPerRate;
+    if (angle > kPi * kHighestCrossoverPerRate) angle = kPi * kHighestCrossoverPerRate;
     const CrossoverCoefficients design = Design(angle);
     return IsStable(design) ? design : Design(kPi * kLowestStableCutoffPerRate);
 }

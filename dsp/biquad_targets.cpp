@@ -10,11 +10,6 @@ namespace corvane::dsp {
 
 namespace {
 
-// The lowest cut-off the design keeps to, per unit of rate: below fs x 3.8856e-5 the cosine
-// rounds to 1 in float and a pole lands on z = 1 (whatever alpha is); from here on the poles stay
-// inside the unit circle at every Q of the design range.
-constexpr double kLowestStableCutoffPerRate = 3.9e-5;
-
 BiquadTargetValues Design(double fc, float q, int fs) noexcept {
     const double w = fc * 6.283185308 / fs;
     const double s = std::sinh(1.0 / (2.0 * q));

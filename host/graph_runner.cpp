@@ -7,7 +7,6 @@
 
 #include "console_text.h"
 #include "file_paths.h"
-#include "interruption.h"
 #include "wav_renderer_filter.h"
 #include "wav_source_filter.h"
 
@@ -172,14 +171,9 @@ HRESULT ProcessingGraph::Run(PendingFile* companion, std::string* error) {
         *error = "the output file was not completed";
         return E_FAIL;
     }
-    UninterruptedStep step;
     hr = renderer_->KeepOutput(companion);
-    if (FAILED(hr)) {
-        *error = "cannot write the output file: " + DescribeFileError(hr, output_name_);
-        return hr;
-    }
-    NoteFilesWritten();
-    return S_OK;
+    if (FAILED(hr)) *error = "cannot write the output file: " + DescribeFileError(hr, output_name_);
+    return hr;
 }
 
 HRESULT ProcessingGraph::WaitForEnd(std::string* error) {

@@ -1,5 +1,7 @@
 #include "pending_file.h"
 
+#include "interruption.h"
+
 namespace {
 
 // Attempts at a free temporary name before giving up.
@@ -42,6 +44,8 @@ HRESULT PendingFile::Create(const std::wstring& target) {
 }
 
 HRESULT KeepTogether(std::initializer_list<PendingFile*> files) {
+    // An interruption waits for the moves, so that the targets are all old or all new.
+    UninterruptedStep step;
     HRESULT hr = S_OK;
     for (PendingFile* file : files) {
         if (SUCCEEDED(hr) && file != nullptr && file->IsOpen()) {
@@ -54,5 +58,6 @@ HRESULT KeepTogether(std::initializer_list<PendingFile*> files) {
         if (FAILED(hr)) file->file_.SetDeleteOnClose(true);
         file->Discard();
     }
+    if (SUCCEEDED(hr)) NoteFilesWritten();
     return hr;
 }

@@ -31,7 +31,7 @@ class PendingFile {
     std::wstring target_;
 };
 
-// Moves every open file of `files` (null entries are skipped) onto its target. Each is unmarked
-// before any is moved, so a failure there leaves every target as it was; a failure while moving
-// discards the files not yet moved.
+// Moves every open file of `files` (null entries are skipped) onto its target, as one step that
+// Ctrl-C waits for (interruption.h). Each is unmarked before any is moved, so a failure there
+// leaves every target as it was; a failure while moving discards the files not yet moved.
 HRESULT KeepTogether(std::initializer_list<PendingFile*> files);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "interruption.h"
 #include "pending_file.h"
 
 namespace {
@@ -105,9 +104,5 @@ HRESULT WritePng(const std::wstring& path, int width, int height,
     PendingFile file;
     HRESULT hr = file.Create(path);
     if (SUCCEEDED(hr)) hr = file.file().WriteAt(0, png.data(), png.size());
-    if (FAILED(hr)) return hr;
-    UninterruptedStep step;
-    hr = KeepTogether({&file});
-    if (SUCCEEDED(hr)) NoteFilesWritten();
-    return hr;
+    return SUCCEEDED(hr) ? KeepTogether({&file}) : hr;
 }

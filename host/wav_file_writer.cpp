@@ -38,8 +38,3 @@ HRESULT WavFileWriter::Finish() {
     if (FAILED(hr)) Discard();
     return hr;
 }
-
-HRESULT WavFileWriter::Commit() {
-    const HRESULT hr = Finish();
-    return FAILED(hr) ? hr : KeepTogether({&pending_});
-}

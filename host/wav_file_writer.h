@@ -1,5 +1,5 @@
 // Writes a WAV file so that the target appears only complete: the samples go to a pending file
-// beside the target (see pending_file.h), which Finish completes and Keep (or KeepTogether, with
+// beside the target (see pending_file.h), which Finish completes and KeepTogether (with any
 // other files) moves onto the target.
 #pragma once
 
@@ -15,8 +15,6 @@ class WavFileWriter {
     HRESULT Append(const void* bytes, size_t count);
     // Writes the final header and padding; the file stays pending. On failure it is discarded.
     HRESULT Finish();
-    // Finish, then Keep: for a file that nothing else goes with.
-    HRESULT Commit();
     // Drops the pending file; the target is left as it was.
     void Discard() { pending_.Discard(); }
 

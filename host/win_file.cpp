@@ -23,10 +23,6 @@ HRESULT WinFile::OpenForReading(const std::wstring& path) {
     return IsOpen() ? S_OK : HRESULT_FROM_WIN32(GetLastError());
 }
 
-HRESULT WinFile::CreateForWriting(const std::wstring& path) { return Create(path, CREATE_ALWAYS); }
-
-HRESULT WinFile::CreateNew(const std::wstring& path) { return Create(path, CREATE_NEW); }
-
 HRESULT WinFile::CreateTemporary(const std::wstring& path) {
     Close();
     handle_ =
@@ -37,11 +33,11 @@ HRESULT WinFile::CreateTemporary(const std::wstring& path) {
     return IsOpen() ? S_OK : HRESULT_FROM_WIN32(GetLastError());
 }
 
-HRESULT WinFile::Create(const std::wstring& path, DWORD disposition) {
+HRESULT WinFile::CreateNew(const std::wstring& path) {
     Close();
     // DELETE access lets the handle mark, unmark and rename its file.
     handle_ = CreateFileW(OpenablePath(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0,
-                          nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+                          nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     position_ = 0;
     return IsOpen() ? S_OK : HRESULT_FROM_WIN32(GetLastError());
 }

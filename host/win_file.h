@@ -17,8 +17,6 @@ class WinFile : public ByteSource {
     WinFile& operator=(const WinFile&) = delete;
 
     HRESULT OpenForReading(const std::wstring& path);
-    // Creates or truncates.
-    HRESULT CreateForWriting(const std::wstring& path);
     // Creates a file that must not exist yet; HRESULT_FROM_WIN32(ERROR_FILE_EXISTS) if it does.
     HRESULT CreateNew(const std::wstring& path);
     // Creates or truncates a file that is deleted when its last handle closes, however the
@@ -37,7 +35,6 @@ class WinFile : public ByteSource {
     HRESULT WriteAt(uint64_t offset, const void* source, size_t count);
 
   private:
-    HRESULT Create(const std::wstring& path, DWORD disposition);
     bool Seek(uint64_t offset);
 
     HANDLE handle_ = INVALID_HANDLE_VALUE;

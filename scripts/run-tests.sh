@@ -11,6 +11,6 @@ ctest --test-dir "$CORVANE_BUILD/native" --output-on-failure -j"$(nproc)"
 session_begin
 status=0
 DISPLAY=$CORVANE_DISPLAY ctest --test-dir "$CORVANE_BUILD/win" --output-on-failure --timeout 300 \
-    7>&- 8>&- || status=$?
+    7>&- || status=$?
 session_end
 exit "$status"

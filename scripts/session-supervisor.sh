@@ -35,8 +35,7 @@ wineserver -k >/dev/null 2>&1
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display.next" >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 200); do
-    [ -s "$session/display.next" ] && break
+while [ ! -s "$session/display.next" ]; do
     kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.05
 done

@@ -26,8 +26,9 @@ session_start() {
         2>>"$CORVANE_SESSION/supervisor.log" 6>&- 7>&- 8>&- &
     local pid=$!
     echo "$pid" >"$CORVANE_SESSION/supervisor.pid"
+    # Bounded (5 minutes) for a session that hangs while it starts.
     local tries
-    for ((tries = 0; tries < 1200; tries++)); do
+    for ((tries = 0; tries < 6000; tries++)); do
         [ -s "$CORVANE_SESSION/display" ] && return 0
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.05

@@ -73,13 +73,11 @@ os.execvp(sys.argv[1], sys.argv[1:])' "$@" &
 # run ended first.
 hold_exe_when() {
     exe=""
-    local _
-    for _ in $(seq 4000); do
+    while kill -0 "$run" 2>/dev/null; do
         if compgen -G "$1" >/dev/null; then
             exe=$(children "$run")
             [ -n "$exe" ] && kill -STOP "$exe" && return 0
         fi
-        kill -0 "$run" 2>/dev/null || return 1
         sleep 0.005
     done
     return 1

@@ -50,9 +50,10 @@ interrupted_run_leaves_everything() {
     kill -CONT "$exe" 2>/dev/null
     { wait "$run"; } 2>/dev/null
     status=$?
-    # The exe may outlive a killed wrapper for a moment; it must not write after it.
+    # The exe may outlive a killed wrapper for a moment; it must not write after it. Bounded at
+    # 60 s for an exe that never ends.
     local _
-    for _ in $(seq 200); do
+    for _ in $(seq 1200); do
         kill -0 "$exe" 2>/dev/null || break
         sleep 0.05
     done

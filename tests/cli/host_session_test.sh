@@ -83,14 +83,12 @@ interactive_page_on_users_display() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>display.txt >/dev/null 2>&1 &
     local user_display_pid=$!
     local _ found=1
-    for _ in $(seq 100); do
-        [ -s display.txt ] && break
-        sleep 0.05
-    done
+    while [ ! -s display.txt ] && kill -0 "$user_display_pid" 2>/dev/null; do sleep 0.05; done
     local display=":$(head -n1 display.txt)"
     DISPLAY=$display "$wrapper" page broadener >/dev/null 2>page.log &
     local page=$!
-    for _ in $(seq 300); do
+    # Bounded like every other call (120 s), for a page that never opens.
+    for _ in $(seq 1200); do
         xwininfo -root -tree -display "$display" 2>/dev/null | grep -q '"Properties for broadener"' &&
             found=0 && break
         kill -0 "$page" 2>/dev/null || break
@@ -151,17 +149,34 @@ rounds_of_parallel_runs() {
 }
 check "ten rounds of sixteen parallel runs each equal a lone run" rounds_of_parallel_runs
 
-pipes_return() {
-    local names output
-    names=$(timeout 30 "$wrapper" presets broadener) && grep -q "\[FP\]" <<<"$names" &&
-        output=$(timeout 30 "$wrapper" process broadener in.wav piped.wav 2>&1) &&
-        grep -q "wrote" <<<"$output" &&
-        timeout 30 "$wrapper" page broadener --screenshot piped.png 2>&1 | cat >/dev/null &&
-        timeout 60 python3 -c '
-import subprocess, sys
-result = subprocess.run([sys.argv[1], "list"], capture_output=True, timeout=30)
-sys.exit(result.returncode)' "$wrapper"
+# Runs a call with its output into a pipe and fails when any process other than the pipe's reader
+# still holds the pipe once the call has ended: a reader of $(...) would wait for it.
+pipe_closes_with_call() {
+    rm -f call.fifo
+    mkfifo call.fifo
+    cat call.fifo >call.out &
+    local reader=$! fd holders=""
+    "$wrapper" "$@" >call.fifo 2>&1
+    local status=$?
+    for fd in /proc/[0-9]*/fd/*; do
+        [ "$(readlink "$fd" 2>/dev/null)" = "$work/call.fifo" ] || continue
+        fd=${fd#/proc/}
+        [ "${fd%%/*}" = "$reader" ] || holders+=" ${fd%%/*}"
+    done
+    [ -z "$holders" ] || kill "$reader"
+    wait "$reader"
+    if [ -n "$holders" ]; then
+        echo "still holding the pipe: $(tr ' ' '\n' <<<"$holders" | sort -u | xargs)" >&2
+        return 1
+    fi
+    [ "$status" = 0 ]
 }
-check "output captured through pipes returns when the call does" pipes_return
+pipes_close() {
+    pipe_closes_with_call presets broadener && grep -q "\[FP\]" call.out &&
+        pipe_closes_with_call process broadener in.wav piped.wav && grep -q "wrote" call.out &&
+        pipe_closes_with_call page broadener --screenshot piped.png &&
+        pipe_closes_with_call list
+}
+check "output captured through pipes returns when the call does" pipes_close
 
 finish

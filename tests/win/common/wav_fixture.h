@@ -22,7 +22,7 @@ bool WriteWav(const std::wstring& path, const WavFormat& format,
     WavFileWriter writer;
     return SUCCEEDED(writer.Begin(path, format)) &&
            SUCCEEDED(writer.Append(samples.data(), samples.size() * sizeof(Sample))) &&
-           SUCCEEDED(writer.Commit());
+           SUCCEEDED(writer.Finish()) && SUCCEEDED(KeepTogether({&writer.pending()}));
 }
 
 template <class Sample>

@@ -53,7 +53,7 @@ TEST_F(GraphRunnerTest, WritesTheProcessedFile) {
 TEST_F(GraphRunnerTest, FailuresLeaveNoOutputAndSayWhy) {
     {
         WinFile text;
-        ASSERT_HRESULT_SUCCEEDED(text.CreateForWriting(folder_.File(L"text.wav")));
+        ASSERT_HRESULT_SUCCEEDED(text.CreateNew(folder_.File(L"text.wav")));
         ASSERT_HRESULT_SUCCEEDED(text.WriteAt(0, "hello", 5));
     }
     struct Case {

@@ -31,7 +31,7 @@ TEST(PendingFile, TwoFilesAppearTogetherOnlyWhenKept) {
     WriteText(second, "new state");
     {
         WinFile old;
-        ASSERT_HRESULT_SUCCEEDED(old.CreateForWriting(out));
+        ASSERT_HRESULT_SUCCEEDED(old.CreateNew(out));
         ASSERT_HRESULT_SUCCEEDED(old.WriteAt(0, "old", 3));
     }
     EXPECT_EQ(ReadText(out), "old");

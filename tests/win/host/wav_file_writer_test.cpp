@@ -1,4 +1,4 @@
-// The file writer: the target appears only on Commit, with the data intact; Discard leaves the
+// The file writer: the target appears only when kept, with the data intact; Discard leaves the
 // folder as it was.
 #include "wav_file_writer.h"
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(WavFileWriter, CommitWritesAReadableFileAndNothingElse) {
+TEST(WavFileWriter, AKeptFileIsReadableAndNothingElseIsLeft) {
     ScratchFolder folder;
     const std::wstring target = folder.File(L"out.wav");
     for (const WavFormat& format :
@@ -21,7 +21,8 @@ TEST(WavFileWriter, CommitWritesAReadableFileAndNothingElse) {
         ASSERT_HRESULT_SUCCEEDED(writer.Append(data.data(), 600));
         EXPECT_FALSE(FileExists(target));
         ASSERT_HRESULT_SUCCEEDED(writer.Append(data.data() + 600, data.size() - 600));
-        ASSERT_HRESULT_SUCCEEDED(writer.Commit());
+        ASSERT_HRESULT_SUCCEEDED(writer.Finish());
+        ASSERT_HRESULT_SUCCEEDED(KeepTogether({&writer.pending()}));
 
         WavFormat read_format;
         EXPECT_EQ(ReadWavData(target, &read_format), data);

@@ -135,7 +135,7 @@ TEST_F(WavGraphTest, ExtensibleInputIsOfferedAsExtensible) {
     bytes.insert(bytes.end(), {'d', 'a', 't', 'a', 0x20, 0x03, 0, 0});
     bytes.insert(bytes.end(), data.begin(), data.end());
     WinFile out;
-    ASSERT_HRESULT_SUCCEEDED(out.CreateForWriting(folder_.File(L"ext.wav")));
+    ASSERT_HRESULT_SUCCEEDED(out.CreateNew(folder_.File(L"ext.wav")));
     ASSERT_HRESULT_SUCCEEDED(out.WriteAt(0, bytes.data(), bytes.size()));
     out.Close();
 
